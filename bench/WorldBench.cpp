@@ -1,0 +1,100 @@
+// Figures for the hot paths of a pass: moving a crowd of solid objects with collisions,
+// one collision search in a full world, drawing a full screen, and reading a sprite.
+
+#include "DisplayManager.h"
+#include "GameManager.h"
+#include "InputManager.h"
+#include "InputSource.h"
+#include "ManualPlatform.h"
+#include "MemorySurface.h"
+#include "Object.h"
+#include "SpriteFile.h"
+#include "WorldManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+// The engine with a manual clock and a window in memory, started once per benchmark.
+class Engine {
+public:
+  Engine() {
+    zv::Platform::install(&clock);
+    zv::DisplayManager &display = zv::DisplayManager::getInstance();
+    display.measureDesktop();
+    display.useSurface(std::make_unique<zv::MemorySurface>());
+    zv::GameManager::getInstance().startUp();
+    zv::WorldManager::getInstance().setBoundary(zv::Box(zv::Vector(0, 0), zv::Vector(500, 500)));
+  }
+  ~Engine() {
+    zv::GameManager::getInstance().shutDown();
+    zv::DisplayManager::getInstance().useSurface(nullptr);
+    zv::InputManager::getInstance().useInput(nullptr);
+    zv::Platform::install(nullptr);
+  }
+
+private:
+  zv::ManualPlatform clock{1920, 1080};
+};
+
+// A crowd of soft walkers spread over the world, each one cell wide.
+void fillWorld(int count) {
+  for (int i = 0; i < count; ++i) {
+    zv::Object *walker = new zv::Object;
+    walker->setSolidness(zv::SOFT);
+    walker->setPosition(
+        zv::Vector(static_cast<float>(i % 250) * 2, static_cast<float>(i / 250) * 4));
+    walker->setDirection(zv::Vector(1, 0));
+    walker->setSpeed(0.1f);
+  }
+}
+
+void BM_UpdateCrowd(benchmark::State &state) {
+  Engine engine;
+  fillWorld(static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    zv::WorldManager::getInstance().update();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UpdateCrowd)->Arg(100)->Arg(1000)->Arg(5000);
+
+void BM_CollisionSearchInFullWorld(benchmark::State &state) {
+  Engine engine;
+  fillWorld(zv::MAX_OBJECTS - 1);
+  zv::Object *probe = new zv::Object;
+  zv::WorldManager &world = zv::WorldManager::getInstance();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(world.getCollisions(probe, zv::Vector(100, 40)));
+}
+BENCHMARK(BM_CollisionSearchInFullWorld);
+
+void BM_DrawFullScreenOfCharacters(benchmark::State &state) {
+  Engine engine;
+  zv::DisplayManager &display = zv::DisplayManager::getInstance();
+  const std::string row(static_cast<size_t>(display.getHorizontal()), '#');
+  for (auto _ : state) {
+    for (int y = 0; y < display.getVertical(); ++y)
+      display.drawString(zv::Vector(0, static_cast<float>(y)), row, zv::LEFT_JUSTIFIED, zv::GREEN,
+                         false);
+    display.swapBuffers();
+  }
+  state.SetItemsProcessed(state.iterations() * display.getHorizontal() * display.getVertical());
+}
+BENCHMARK(BM_DrawFullScreenOfCharacters);
+
+void BM_ReadSprite(benchmark::State &state) {
+  std::string text = "frames 13\nwidth 5\nheight 4\ncolor yellow\n";
+  for (int f = 0; f < 13; ++f)
+    text += "=====\n     \n     \n=====\nend\n";
+  text += "eof\n";
+  for (auto _ : state) {
+    std::istringstream file(text);
+    benchmark::DoNotOptimize(zv::readSprite(file, "path"));
+  }
+}
+BENCHMARK(BM_ReadSprite);
+
+} // namespace

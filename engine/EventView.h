@@ -1,0 +1,30 @@
+#pragma once
+// A value shown on screen changes: every view object with this label adds the value
+// (or takes it, when delta is off).
+
+#include "Event.h"
+
+#include <string>
+
+namespace zv {
+
+class EventView : public Event {
+public:
+  EventView(const std::string &label, int value) : label(label), value(value) {
+    setType(VIEW_EVENT);
+  }
+
+  std::string getLabel() const { return label; }
+  void setLabel(const std::string &newLabel) { label = newLabel; }
+  int getValue() const { return value; }
+  void setValue(int newValue) { value = newValue; }
+  bool getDelta() const { return delta; }
+  void setDelta(bool newDelta) { delta = newDelta; }
+
+private:
+  std::string label;
+  int value;
+  bool delta = true;
+};
+
+} // namespace zv

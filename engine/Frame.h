@@ -1,0 +1,25 @@
+#pragma once
+// One picture of a sprite: a rectangle of characters stored row after row.
+
+#include <string>
+
+namespace zv {
+
+class Frame {
+public:
+  // The empty frame, which stands for "no frame" wherever a frame is returned.
+  Frame() = default;
+  // The character for column x and row y is at index y * width + x of the string.
+  Frame(int width, int height, std::string string);
+
+  int getWidth() const { return width; }
+  int getHeight() const { return height; }
+  const std::string &getString() const { return string; }
+
+private:
+  int width = 0;
+  int height = 0;
+  std::string string;
+};
+
+} // namespace zv

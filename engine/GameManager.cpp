@@ -1,0 +1,85 @@
+#include "GameManager.h"
+
+#include "DisplayManager.h"
+#include "EventStep.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "Platform.h"
+#include "ResourceManager.h"
+#include "WorldManager.h"
+
+namespace zv {
+
+GameManager::GameManager() {
+  setType("GameManager");
+}
+
+GameManager &GameManager::getInstance() {
+  static GameManager instance;
+  return instance;
+}
+
+int GameManager::startUp() {
+  if (LogManager::getInstance().startUp() != 0)
+    return -1;
+  if (WorldManager::getInstance().startUp() != 0)
+    return -1;
+  DisplayManager &display = DisplayManager::getInstance();
+  if (display.startUp() != 0)
+    return -1;
+  if (InputManager::getInstance().startUp() != 0)
+    return -1;
+  if (ResourceManager::getInstance().startUp() != 0)
+    return -1;
+
+  WorldManager &world = WorldManager::getInstance();
+  const Box screen(Vector(0, 0), Vector(static_cast<float>(display.getHorizontal()),
+                                        static_cast<float>(display.getVertical())));
+  world.setBoundary(screen);
+  world.setView(screen);
+  gameOver = false;
+  timerResolutionHeld = Platform::get().requestTimerResolution();
+  return Manager::startUp();
+}
+
+void GameManager::shutDown() {
+  ResourceManager::getInstance().shutDown();
+  InputManager::getInstance().shutDown();
+  DisplayManager::getInstance().shutDown();
+  WorldManager::getInstance().shutDown();
+  LogManager::getInstance().shutDown();
+  gameOver = true;
+  if (timerResolutionHeld) {
+    Platform::get().releaseTimerResolution();
+    timerResolutionHeld = false;
+  }
+  Manager::shutDown();
+}
+
+void GameManager::run() {
+  Platform &platform = Platform::get();
+  WorldManager &world = WorldManager::getInstance();
+  int stepCount = 0;
+  while (!gameOver) {
+    ++stepCount;
+    const long long start = platform.getMonotonicMilliseconds();
+
+    InputManager::getInstance().getInput();
+    EventStep step(stepCount);
+    onEvent(step);
+    world.update();
+    world.draw();
+    DisplayManager::getInstance().swapBuffers();
+
+    long long elapsed = platform.getMonotonicMilliseconds() - start;
+    if (elapsed < 0)
+      elapsed = 0;
+    if (elapsed < frameTime)
+      platform.sleepMilliseconds(static_cast<long>(frameTime - elapsed));
+    else
+      LogManager::getInstance().writeLog("WARN  Game loop took %lu milliseconds.",
+                                         static_cast<unsigned long>(elapsed));
+  }
+}
+
+} // namespace zv

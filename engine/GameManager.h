@@ -1,0 +1,35 @@
+#pragma once
+// Starts and stops the other managers and runs the fixed-rate game loop.
+
+#include "Manager.h"
+
+namespace zv {
+
+const int FRAME_TIME_DEFAULT = 33;
+
+class GameManager : public Manager {
+public:
+  static GameManager &getInstance();
+
+  // Starts log, world, display, input and resources in that order; -1 at the first
+  // that fails, leaving the ones before it running.
+  int startUp() override;
+  // Stops them in the reverse order; safe after a failed start-up and when repeated.
+  void shutDown() override;
+
+  // Runs passes until game over is found set before one; steps count from 1 each run.
+  void run();
+
+  void setGameOver(bool value = true) { gameOver = value; }
+  bool getGameOver() const { return gameOver; }
+  int getFrameTime() const { return frameTime; }
+
+private:
+  GameManager();
+
+  bool gameOver = false;
+  int frameTime = FRAME_TIME_DEFAULT;
+  bool timerResolutionHeld = false;
+};
+
+} // namespace zv

@@ -1,0 +1,41 @@
+#pragma once
+// Turns the player's keyboard and mouse into events offered to every object.
+
+#include "EventKeyboard.h"
+#include "Manager.h"
+#include "ValueTypes.h"
+
+#include <memory>
+
+namespace zv {
+
+class InputSource;
+
+class InputManager : public Manager {
+public:
+  static InputManager &getInstance();
+  ~InputManager() override;
+
+  // Needs the started display; turns key repeat off on its window.
+  int startUp() override;
+  void shutDown() override;
+
+  // Reads from this source from the next start-up on; the window's own otherwise.
+  void useInput(std::unique_ptr<InputSource> replacement);
+  InputSource *getInputSource() const { return input.get(); }
+
+  // Pending window events first, oldest first; then held keys by value; then buttons.
+  void getInput();
+
+  // The engine key for a key code of the windowing library.
+  static Key translateKey(int keyCode);
+  // A pixel of the window as a position in cells, not rounded.
+  static Vector pixelsToCells(int x, int y);
+
+private:
+  InputManager();
+
+  std::unique_ptr<InputSource> input;
+};
+
+} // namespace zv

@@ -1,0 +1,71 @@
+#include "LogManager.h"
+
+#include "Platform.h"
+
+#include <cstdarg>
+
+namespace zv {
+
+namespace {
+// The time stamp of the line being written; the log is used from one thread only.
+char timeStamp[30];
+
+bool makeTimeStamp() {
+  int hours = 0, minutes = 0, seconds = 0;
+  if (!Platform::get().getLocalTimeOfDay(hours, minutes, seconds))
+    return false;
+  std::snprintf(timeStamp, sizeof timeStamp, "%02d:%02d:%02d", hours, minutes, seconds);
+  return true;
+}
+} // namespace
+
+LogManager::LogManager() {
+  setType("LogManager");
+}
+
+LogManager::~LogManager() {
+  if (file)
+    std::fclose(file);
+}
+
+LogManager &LogManager::getInstance() {
+  static LogManager instance;
+  return instance;
+}
+
+int LogManager::startUp() {
+  if (file)
+    std::fclose(file);
+  file = std::fopen(LOGFILE_NAME, "w");
+  if (!file)
+    return -1;
+  return Manager::startUp();
+}
+
+void LogManager::shutDown() {
+  if (file) {
+    std::fclose(file);
+    file = nullptr;
+  }
+  Manager::shutDown();
+}
+
+int LogManager::writeLog(const char *format, ...) {
+  if (!file)
+    return 0;
+  int written = 0;
+  if (makeTimeStamp())
+    written += std::fprintf(file, "%s: ", timeStamp);
+  else
+    written += std::fprintf(file, "**time error**");
+  va_list args;
+  va_start(args, format);
+  written += std::vfprintf(file, format, args);
+  va_end(args);
+  written += std::fprintf(file, "\n");
+  if (flush)
+    std::fflush(file);
+  return written;
+}
+
+} // namespace zv

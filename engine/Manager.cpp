@@ -1,0 +1,29 @@
+#include "Manager.h"
+
+#include "Object.h"
+#include "ObjectList.h"
+#include "WorldManager.h"
+
+namespace zv {
+
+int Manager::startUp() {
+  started = true;
+  return 0;
+}
+
+void Manager::shutDown() {
+  started = false;
+}
+
+int Manager::onEvent(const Event &event) const {
+  // A copy, so that objects made while the event is delivered do not receive it.
+  const ObjectList objects = WorldManager::getInstance().getAllObjects();
+  int count = 0;
+  for (int i = 0; i < objects.getCount(); ++i) {
+    objects.get(i)->eventHandler(event);
+    ++count;
+  }
+  return count;
+}
+
+} // namespace zv

@@ -1,0 +1,91 @@
+#include "MemorySurface.h"
+
+#include "ScriptedInput.h"
+
+#include <cmath>
+
+namespace zv {
+
+bool MemorySurface::open(int widthPixels, int heightPixels, const std::string &windowTitle) {
+  if (openFails)
+    return false;
+  title = windowTitle;
+  columns = static_cast<int>(widthPixels / 15.0f);
+  rows = static_cast<int>(heightPixels / 25.0f);
+  back.assign(static_cast<size_t>(columns * rows), Cell());
+  shown = back;
+  opened = true;
+  return true;
+}
+
+bool MemorySurface::loadFont(const std::string &) {
+  return true;
+}
+
+void MemorySurface::drawCell(float x, float y, float cellWidth, float cellHeight, unsigned size,
+                             char character, Color color, bool noBackground) {
+  ++cellsDrawn;
+  characterSize = size;
+  // A small allowance so that a position a rounding error short of a cell lands in it.
+  const int column = static_cast<int>(std::floor(x / cellWidth + 0.001f));
+  const int line = static_cast<int>(std::floor(y / cellHeight + 0.001f));
+  if (column < 0 || column >= columns || line < 0 || line >= rows)
+    return;
+  Cell &target = back[static_cast<size_t>(line * columns + column)];
+  if (!noBackground)
+    target = Cell();
+  // A blank glyph paints nothing over what is already there.
+  if (character != ' ' || !noBackground) {
+    target.character = character;
+    target.color = color;
+  }
+}
+
+void MemorySurface::display() {
+  shown = back;
+  ++framesShown;
+}
+
+void MemorySurface::clear() {
+  back.assign(back.size(), Cell());
+}
+
+std::unique_ptr<InputSource> MemorySurface::makeInput() {
+  return std::make_unique<ScriptedInput>();
+}
+
+std::string MemorySurface::rowOf(const std::vector<Cell> &cells, int columns, int y) {
+  std::string text;
+  for (int x = 0; x < columns; ++x)
+    text += cells[static_cast<size_t>(y * columns + x)].character;
+  return text;
+}
+
+std::string MemorySurface::row(int y) const {
+  return y >= 0 && y < rows ? rowOf(shown, columns, y) : std::string();
+}
+
+std::string MemorySurface::pendingRow(int y) const {
+  return y >= 0 && y < rows ? rowOf(back, columns, y) : std::string();
+}
+
+MemorySurface::Cell MemorySurface::cell(int x, int y) const {
+  if (x < 0 || x >= columns || y < 0 || y >= rows)
+    return Cell();
+  return shown[static_cast<size_t>(y * columns + x)];
+}
+
+MemorySurface::Cell MemorySurface::pendingCell(int x, int y) const {
+  if (x < 0 || x >= columns || y < 0 || y >= rows)
+    return Cell();
+  return back[static_cast<size_t>(y * columns + x)];
+}
+
+bool MemorySurface::shows(const std::string &text) const {
+  for (int y = 0; y < rows; ++y)
+    if (row(y).find(text) != std::string::npos)
+      return true;
+  return false;
+}
+
+} // namespace zv

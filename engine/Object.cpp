@@ -1,0 +1,111 @@
+#include "Object.h"
+
+#include "DisplayManager.h"
+#include "Frame.h"
+#include "Sprite.h"
+#include "WorldManager.h"
+
+#include <cmath>
+
+namespace zv {
+
+namespace {
+// Ids are never reused, so a counter for the whole process is enough.
+int nextId = 0;
+} // namespace
+
+Object::Object() : id(nextId++) {
+  WorldManager::getInstance().insertObject(this);
+}
+
+Object::~Object() {
+  WorldManager::getInstance().removeObject(this);
+}
+
+// The world keeps an index of where solid objects stand; it hears of every change.
+void Object::setPosition(Vector where) {
+  position = where;
+  WorldManager::getInstance().objectChanged(this);
+}
+
+void Object::setSolidness(Solidness newSolidness) {
+  solidness = newSolidness;
+  WorldManager::getInstance().objectChanged(this);
+}
+
+void Object::setBox(Box newBox) {
+  box = newBox;
+  WorldManager::getInstance().objectChanged(this);
+}
+
+int Object::eventHandler(const Event &) {
+  return 0;
+}
+
+void Object::setDirection(Vector newDirection) {
+  float length = newDirection.getLength();
+  if (length > 0) {
+    newDirection.x /= length;
+    newDirection.y /= length;
+  }
+  direction = newDirection;
+}
+
+void Object::setSprite(Sprite *newSprite) {
+  sprite = newSprite;
+  if (!sprite)
+    return;
+  centered = true;
+  spriteIndex = 0;
+  spriteSlowdown = 1;
+  spriteSlowdownCount = 0;
+  float w = static_cast<float>(sprite->getWidth());
+  float h = static_cast<float>(sprite->getHeight());
+  setBox(Box(Vector(-w / 2, -h / 2), Vector(w / 2, h / 2)));
+}
+
+void Object::draw() {
+  if (!sprite)
+    return;
+  DisplayManager::getInstance().drawFrame(position, sprite->getFrame(spriteIndex), centered,
+                                          sprite->getColor(), transparency, !background);
+  if (spriteSlowdown == 0)
+    return;
+  int shown = spriteSlowdownCount + 1;
+  if (shown < spriteSlowdown) {
+    spriteSlowdownCount = shown;
+  } else {
+    spriteSlowdownCount = 0;
+    ++spriteIndex;
+  }
+  if (spriteIndex >= sprite->getFrameCount())
+    spriteIndex = 0;
+}
+
+Box getWorldBox(const Object *object) {
+  return getWorldBox(object, object->getPosition());
+}
+
+Box getWorldBox(const Object *object, Vector where) {
+  Box box = object->getBox();
+  return Box(box.corner + where, box.farCorner + where);
+}
+
+namespace {
+// Whether the closed ranges [a, a + aw] and [b, b + bw] share a point; false for NaN.
+bool rangesOverlap(float a, float aw, float b, float bw) {
+  return (b >= a && b <= a + aw) || (a >= b && a <= b + bw);
+}
+} // namespace
+
+bool boxIntersectsBox(const Box &a, const Box &b) {
+  // A box with a coordinate that is not a number overlaps nothing, wherever it is.
+  for (float coordinate : {a.corner.x, a.corner.y, a.farCorner.x, a.farCorner.y, b.corner.x,
+                           b.corner.y, b.farCorner.x, b.farCorner.y})
+    if (std::isnan(coordinate))
+      return false;
+  return rangesOverlap(a.corner.x, a.getWidth(), b.corner.x, b.getWidth()) &&
+         rangesOverlap(a.corner.y, a.getHeight(), b.corner.y, b.getHeight());
+}
+
+} // namespace zv

@@ -1,0 +1,30 @@
+#pragma once
+// What the engine needs of the operating system. The real implementation talks to the
+// system; tests install a manual clock so that the game loop runs without sleeping.
+
+namespace zv {
+
+class Platform {
+public:
+  virtual ~Platform() = default;
+
+  // The desktop's size in pixels; false when no display can be opened.
+  virtual bool getDesktopSize(int &width, int &height) = 0;
+  // A clock that never goes back, in milliseconds from an arbitrary start.
+  virtual long long getMonotonicMilliseconds() = 0;
+  virtual void sleepMilliseconds(long milliseconds) = 0;
+  // Asks for a 1 ms timer and sleep resolution; true when it was granted.
+  virtual bool requestTimerResolution() = 0;
+  virtual void releaseTimerResolution() = 0;
+  // The local wall-clock time of day; false when it cannot be had.
+  virtual bool getLocalTimeOfDay(int &hours, int &minutes, int &seconds) = 0;
+  // Calendar time in whole seconds, to seed the random generator.
+  virtual long long getCalendarSeconds() = 0;
+
+  // The platform in use: the system's own unless another one was installed.
+  static Platform &get();
+  // Installs another platform (not owned); none restores the system's.
+  static void install(Platform *platform);
+};
+
+} // namespace zv

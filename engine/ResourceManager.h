@@ -1,0 +1,47 @@
+#pragma once
+// Keeps every sprite and sound of the game under a short label ("gun-tower", "laser"),
+// loaded once at start-up and handed out by pointer.
+
+#include "Manager.h"
+#include "Sound.h"
+#include "Sprite.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace zv {
+
+const int MAX_SPRITES = 1000;
+const int MAX_SOUNDS = 128;
+
+class ResourceManager : public Manager {
+public:
+  static ResourceManager &getInstance();
+  ~ResourceManager() override = default;
+
+  int startUp() override;
+  // Destroys every sprite; the sounds stay loaded until the program ends.
+  void shutDown() override;
+
+  // Reads the sprite file and stores the sprite under label; -1 when it cannot.
+  int loadSprite(std::string fileName, std::string label);
+  // The first sprite stored under exactly this label, or none.
+  Sprite *getSprite(std::string label) const;
+
+  // Loads the sound file into the next free slot under label; -1 when it cannot.
+  int loadSound(std::string fileName, std::string label);
+  // The first sound stored under exactly this label, or none.
+  Sound *getSound(std::string label);
+
+private:
+  ResourceManager();
+
+  std::array<std::unique_ptr<Sprite>, MAX_SPRITES> sprites;
+  // Held in place, so a pointer handed out stays good as long as the manager lives.
+  std::array<Sound, MAX_SOUNDS> sounds;
+  int spriteCount = 0;
+  int soundCount = 0;
+};
+
+} // namespace zv

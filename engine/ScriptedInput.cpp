@@ -1,0 +1,67 @@
+#include "ScriptedInput.h"
+
+namespace zv {
+
+void ScriptedInput::beginPass() {
+  ++passes;
+  if (onPass)
+    onPass(passes);
+}
+
+bool ScriptedInput::pollEvent(WindowEvent &event) {
+  if (pending.empty())
+    return false;
+  event = pending.front();
+  pending.pop_front();
+  return true;
+}
+
+void ScriptedInput::getPointerPosition(int &x, int &y) {
+  x = pointerX;
+  y = pointerY;
+}
+
+void ScriptedInput::queueKeyPress(int keyCode) {
+  WindowEvent event;
+  event.kind = WindowEvent::KEY_PRESSED;
+  event.code = keyCode;
+  queue(event);
+}
+
+void ScriptedInput::queueKeyRelease(int keyCode) {
+  WindowEvent event;
+  event.kind = WindowEvent::KEY_RELEASED;
+  event.code = keyCode;
+  queue(event);
+}
+
+void ScriptedInput::queuePointerMove(int x, int y) {
+  WindowEvent event;
+  event.kind = WindowEvent::POINTER_MOVED;
+  event.x = x;
+  event.y = y;
+  queue(event);
+  setPointer(x, y);
+}
+
+void ScriptedInput::queueButtonPress(int buttonCode, int x, int y) {
+  WindowEvent event;
+  event.kind = WindowEvent::BUTTON_PRESSED;
+  event.code = buttonCode;
+  event.x = x;
+  event.y = y;
+  queue(event);
+}
+
+void ScriptedInput::queueClose() {
+  WindowEvent event;
+  event.kind = WindowEvent::CLOSED;
+  queue(event);
+}
+
+void ScriptedInput::setPointer(int x, int y) {
+  pointerX = x;
+  pointerY = y;
+}
+
+} // namespace zv

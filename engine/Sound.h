@@ -1,0 +1,33 @@
+#pragma once
+// One sound effect of the game with a single voice: playing it again starts it over.
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+
+#include <string>
+#include <utility>
+
+namespace zv {
+
+class Sound {
+public:
+  Sound() = default;
+  ~Sound();
+  Sound(const Sound &) = delete;
+  Sound &operator=(const Sound &) = delete;
+
+  // Decodes the file into this sound's buffer; -1 (and a log line) when it cannot.
+  int loadSound(std::string fileName);
+  // Starts the sound from its beginning, cutting off the play still going on.
+  void play();
+
+  const std::string &getLabel() const { return label; }
+  void setLabel(std::string newLabel) { label = std::move(newLabel); }
+
+private:
+  sf::Sound sound;
+  sf::SoundBuffer buffer;
+  std::string label;
+};
+
+} // namespace zv

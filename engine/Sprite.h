@@ -1,0 +1,49 @@
+#pragma once
+// A picture of one or more frames of the same size, drawn in a single colour. Sprites
+// are read once from their files and owned by the resource manager; everyone else
+// holds a pointer.
+
+#include "Frame.h"
+#include "ValueTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace zv {
+
+class Sprite {
+public:
+  // A sprite with room for at most maxFrameCount frames and none added yet.
+  explicit Sprite(int maxFrameCount);
+  Sprite(const Sprite &) = delete;
+  Sprite &operator=(const Sprite &) = delete;
+
+  int getWidth() const { return width; }
+  void setWidth(int newWidth) { width = newWidth; }
+  int getHeight() const { return height; }
+  void setHeight(int newHeight) { height = newHeight; }
+  Color getColor() const { return color; }
+  void setColor(Color newColor) { color = newColor; }
+  const std::string &getLabel() const { return label; }
+  void setLabel(const std::string &newLabel) { label = newLabel; }
+  int getFrameCount() const { return frameCount; }
+  int getMaxFrameCount() const { return maxFrameCount; }
+
+  // A copy of the frame at index, or the empty frame when there is none there.
+  Frame getFrame(int index) const;
+  // Appends a copy of the frame; -1 when the sprite is full or the size does not match.
+  int addFrame(const Frame &frame);
+
+private:
+  int width = 0;
+  int height = 0;
+  int maxFrameCount = 0;
+  int frameCount = 0;
+  Color color = COLOR_DEFAULT;
+  // Grows as frames arrive, so that a file claiming two billion frames costs nothing
+  // until those frames are really there.
+  std::vector<Frame> frames;
+  std::string label = "NoName";
+};
+
+} // namespace zv

@@ -1,0 +1,199 @@
+#include "SpriteFile.h"
+
+#include "LogManager.h"
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+
+namespace zv {
+
+namespace {
+
+// Reads the next line without its line end; true only when the line ended at a line
+// end, so that a last line cut off by the end of the file is caught. A CR right before
+// the LF belongs to the line end, which makes CR LF files read like LF files.
+bool readRawLine(std::istream &file, std::string &line) {
+  if (!std::getline(file, line) || file.eof())
+    return false;
+  if (!line.empty() && line.back() == '\r')
+    line.pop_back();
+  return true;
+}
+
+// A header number read the way atoi reads it, but with a value out of range pinned to
+// the nearest int, where atoi itself would be undefined.
+int numberFromValue(const std::string &value) {
+  long number = std::strtol(value.c_str(), nullptr, 10);
+  if (number > INT_MAX)
+    return INT_MAX;
+  if (number < INT_MIN)
+    return INT_MIN;
+  return static_cast<int>(number);
+}
+
+} // namespace
+
+std::string readLine(std::istream &file, int &lineCount, const std::string &tag) {
+  LogManager &log = LogManager::getInstance();
+  std::string line;
+  if (!readRawLine(file, line)) {
+    log.writeLog("Error  Sprite::readLine() Line not good");
+    return "";
+  }
+  if (line.compare(0, tag.size(), tag) != 0) {
+    log.writeLog("Error  Sprite::readLine() Line %d. Did not find tag %s", lineCount, tag.c_str());
+    log.writeLog("Line was \"%s\"", line.c_str());
+    return "";
+  }
+  ++lineCount;
+  // The tag is followed by exactly one separator, whatever character it is.
+  const std::size_t start = tag.size() + 1;
+  if (line.size() <= start)
+    return "";
+  return line.substr(start);
+}
+
+Frame readFrame(std::istream &file, int &lineCount, int width, int height) {
+  LogManager &log = LogManager::getInstance();
+  std::string text;
+  std::string line;
+  for (int row = 0; row < height; ++row) {
+    const bool good = readRawLine(file, line);
+    ++lineCount;
+    if (!good) {
+      log.writeLog("Error  Sprite::readFrame Line %d not good", lineCount);
+      return Frame();
+    }
+    if (static_cast<long long>(line.size()) != width) {
+      log.writeLog("Error  Sprite::readFrame Line %d. Line width %d, expected %d", lineCount,
+                   static_cast<int>(line.size()), width);
+      log.writeLog("Line is: \"%s\"", line.c_str());
+      return Frame();
+    }
+    text += line;
+  }
+  const bool good = readRawLine(file, line);
+  ++lineCount;
+  if (!good) {
+    log.writeLog("Error  Sprite::readFrame Line %d not good", lineCount);
+    return Frame();
+  }
+  if (line != END_FRAME_TAG) {
+    log.writeLog("Error  Sprite::readFrame Line %d is not %s", lineCount, END_FRAME_TAG);
+    log.writeLog("Line is \"%s\"", line.c_str());
+    return Frame();
+  }
+  return Frame(width, height, text);
+}
+
+Color colorFromName(const std::string &name) {
+  static const struct {
+    const char *word;
+    Color color;
+  } words[] = {{"black", BLACK}, {"red", RED},         {"green", GREEN}, {"yellow", YELLOW},
+               {"blue", BLUE},   {"magenta", MAGENTA}, {"cyan", CYAN},   {"white", WHITE}};
+  for (const auto &entry : words)
+    if (name == entry.word)
+      return entry.color;
+  return WHITE;
+}
+
+std::unique_ptr<Sprite> readSprite(std::istream &file, const std::string &label) {
+  LogManager &log = LogManager::getInstance();
+  int lineCount = 0;
+
+  // An empty value takes back the count of a header line that held nothing, and also
+  // lowers the count when the line was refused; the messages count that way.
+  std::string value = readLine(file, lineCount, FRAMES_TAG);
+  if (value.empty())
+    --lineCount;
+  const int frames = numberFromValue(value);
+  if (value.empty() || frames < 1) {
+    log.writeLog("Error  ResourceManager::loadSprite() could not read the number of frames for "
+                 "sprite: %s",
+                 label.c_str());
+    log.writeLog("Line: %d", lineCount);
+    return nullptr;
+  }
+
+  value = readLine(file, lineCount, WIDTH_TAG);
+  if (value.empty())
+    --lineCount;
+  const int width = numberFromValue(value);
+  if (value.empty() || width < 1) {
+    log.writeLog("Error  ResourceManager::loadSprite() could not read the width for sprite: %s",
+                 label.c_str());
+    log.writeLog("Line: %d", lineCount);
+    return nullptr;
+  }
+
+  value = readLine(file, lineCount, HEIGHT_TAG);
+  if (value.empty())
+    --lineCount;
+  const int height = numberFromValue(value);
+  if (value.empty() || height < 1) {
+    log.writeLog("Error  ResourceManager::loadSprite() could not read the height for sprite: %s",
+                 label.c_str());
+    log.writeLog("Line: %d", lineCount);
+    return nullptr;
+  }
+
+  // Unlike the numbers, an empty colour keeps the count as it is.
+  const std::string colorName = readLine(file, lineCount, COLOR_TAG);
+  if (colorName.empty()) {
+    log.writeLog("Error  ResourceManager::loadSprite() could not read the color for sprite: %s",
+                 label.c_str());
+    log.writeLog("Line: %d", lineCount);
+    return nullptr;
+  }
+
+  auto sprite = std::make_unique<Sprite>(frames);
+  sprite->setWidth(width);
+  sprite->setHeight(height);
+  sprite->setColor(colorFromName(colorName));
+
+  for (int number = 1; number <= frames; ++number) {
+    const Frame frame = readFrame(file, lineCount, width, height);
+    if (frame.getString().empty()) {
+      log.writeLog("Error  ResourceManager::loadSprite Could not load frame number %d of sprite %s",
+                   number, label.c_str());
+      log.writeLog("Line: %d", lineCount);
+      return nullptr;
+    }
+    if (sprite->addFrame(frame) != 0) {
+      log.writeLog("Error  ResourceManager::loadSprite error adding frame to sprite: %s",
+                   label.c_str());
+      log.writeLog("Frame string: %s", frame.getString().c_str());
+      return nullptr;
+    }
+  }
+
+  // The closing line is not counted, so its messages give one less than its number.
+  std::string line;
+  if (!readRawLine(file, line)) {
+    log.writeLog("Error  Sprite::loadSprite Line %d not good", lineCount);
+    return nullptr;
+  }
+  if (line != END_SPRITE_TAG) {
+    log.writeLog("Error  Sprite::loadSprite Line %d is not %s", lineCount, END_SPRITE_TAG);
+    log.writeLog("Line is \"%s\"", line.c_str());
+    return nullptr;
+  }
+
+  sprite->setLabel(label);
+  return sprite;
+}
+
+std::unique_ptr<Sprite> readSpriteFile(const std::string &fileName, const std::string &label) {
+  // Binary, so that line ends are ours to read the same way on every system.
+  std::ifstream file(fileName, std::ios::binary);
+  if (!file.is_open()) {
+    LogManager::getInstance().writeLog(
+        "Error  ResourceManager::loadSprite() Could not open file %s", fileName.c_str());
+    return nullptr;
+  }
+  return readSprite(file, label);
+}
+
+} // namespace zv

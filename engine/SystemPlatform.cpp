@@ -1,0 +1,122 @@
+#include "SystemPlatform.h"
+
+#include <ctime>
+
+#ifdef _WIN32
+#include <windows.h>
+// The timer calls need the definitions above.
+#include <timeapi.h>
+#else
+#include <X11/Xlib.h>
+#include <cerrno>
+#endif
+
+namespace zv {
+
+namespace {
+SystemPlatform systemPlatform;
+Platform *installed = nullptr;
+} // namespace
+
+Platform &Platform::get() {
+  return installed ? *installed : systemPlatform;
+}
+
+void Platform::install(Platform *platform) {
+  installed = platform;
+}
+
+#ifdef _WIN32
+
+bool SystemPlatform::getDesktopSize(int &width, int &height) {
+  RECT rect;
+  if (!GetWindowRect(GetDesktopWindow(), &rect))
+    return false;
+  width = rect.right;
+  height = rect.bottom;
+  return true;
+}
+
+long long SystemPlatform::getMonotonicMilliseconds() {
+  return static_cast<long long>(GetTickCount64());
+}
+
+void SystemPlatform::sleepMilliseconds(long milliseconds) {
+  if (milliseconds > 0)
+    Sleep(static_cast<DWORD>(milliseconds));
+}
+
+bool SystemPlatform::requestTimerResolution() {
+  return timeBeginPeriod(1) == TIMERR_NOERROR;
+}
+
+void SystemPlatform::releaseTimerResolution() {
+  timeEndPeriod(1);
+}
+
+bool SystemPlatform::getLocalTimeOfDay(int &hours, int &minutes, int &seconds) {
+  std::time_t now = std::time(nullptr);
+  std::tm local;
+  if (now == static_cast<std::time_t>(-1) || localtime_s(&local, &now) != 0)
+    return false;
+  hours = local.tm_hour;
+  minutes = local.tm_min;
+  seconds = local.tm_sec;
+  return true;
+}
+
+#else
+
+bool SystemPlatform::getDesktopSize(int &width, int &height) {
+  // Asking the windowing library first would abort the process without a display.
+  Display *display = XOpenDisplay(nullptr);
+  if (!display)
+    return false;
+  int screen = DefaultScreen(display);
+  width = DisplayWidth(display, screen);
+  height = DisplayHeight(display, screen);
+  XCloseDisplay(display);
+  return true;
+}
+
+long long SystemPlatform::getMonotonicMilliseconds() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void SystemPlatform::sleepMilliseconds(long milliseconds) {
+  if (milliseconds <= 0)
+    return;
+  timespec wait;
+  wait.tv_sec = milliseconds / 1000;
+  wait.tv_nsec = (milliseconds % 1000) * 1000000L;
+  while (nanosleep(&wait, &wait) == -1 && errno == EINTR) {
+  }
+}
+
+// POSIX sleeps already have a fine resolution; there is nothing to ask for.
+bool SystemPlatform::requestTimerResolution() {
+  return true;
+}
+
+void SystemPlatform::releaseTimerResolution() {}
+
+bool SystemPlatform::getLocalTimeOfDay(int &hours, int &minutes, int &seconds) {
+  std::time_t now = std::time(nullptr);
+  std::tm local;
+  if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &local))
+    return false;
+  hours = local.tm_hour;
+  minutes = local.tm_min;
+  seconds = local.tm_sec;
+  return true;
+}
+
+#endif
+
+long long SystemPlatform::getCalendarSeconds() {
+  return static_cast<long long>(std::time(nullptr));
+}
+
+} // namespace zv

@@ -1,0 +1,19 @@
+#pragma once
+// The operating system's services: POSIX and X11 here, the Win32 calls on Windows.
+
+#include "Platform.h"
+
+namespace zv {
+
+class SystemPlatform : public Platform {
+public:
+  bool getDesktopSize(int &width, int &height) override;
+  long long getMonotonicMilliseconds() override;
+  void sleepMilliseconds(long milliseconds) override;
+  bool requestTimerResolution() override;
+  void releaseTimerResolution() override;
+  bool getLocalTimeOfDay(int &hours, int &minutes, int &seconds) override;
+  long long getCalendarSeconds() override;
+};
+
+} // namespace zv

@@ -1,0 +1,89 @@
+#include "ViewObject.h"
+
+#include "DisplayManager.h"
+#include "EventView.h"
+#include "WorldManager.h"
+
+namespace zv {
+
+ViewObject::ViewObject() {
+  setType("ViewObject");
+  setAltitude(MAX_ALTITUDE);
+  setSolidness(SPECTRAL);
+  setLocation(TOP_CENTER);
+}
+
+void ViewObject::setLocation(ViewObjectLocation where) {
+  const Box view = WorldManager::getInstance().getView();
+  const float w = view.getWidth();
+  const float h = view.getHeight();
+  float x = 0, y = 0;
+  switch (where) {
+  case TOP_LEFT:
+  case CENTER_LEFT:
+  case BOTTOM_LEFT:
+    x = w / 6;
+    break;
+  case TOP_CENTER:
+  case CENTER_CENTER:
+  case BOTTOM_CENTER:
+    x = w * 3 / 6;
+    break;
+  case TOP_RIGHT:
+  case CENTER_RIGHT:
+  case BOTTOM_RIGHT:
+    x = w * 5 / 6;
+    break;
+  default:
+    return;
+  }
+  switch (where) {
+  case TOP_LEFT:
+  case TOP_CENTER:
+  case TOP_RIGHT:
+    y = border ? 1 : 0;
+    break;
+  case CENTER_LEFT:
+  case CENTER_CENTER:
+  case CENTER_RIGHT:
+    y = h * 0.5f;
+    break;
+  default:
+    y = border ? h - 2 : h - 1;
+    break;
+  }
+  setPosition(Vector(x, y));
+  location = where;
+}
+
+void ViewObject::setBorder(bool value) {
+  if (value == border)
+    return;
+  border = value;
+  setLocation(location);
+}
+
+int ViewObject::eventHandler(const Event &event) {
+  if (event.getType() != VIEW_EVENT)
+    return 0;
+  const EventView &view = static_cast<const EventView &>(event);
+  if (view.getLabel() == label)
+    value = view.getDelta() ? value + view.getValue() : view.getValue();
+  return 1;
+}
+
+void ViewObject::draw() {
+  std::string line = label + " " + std::to_string(value);
+  if (border)
+    line = "| " + line + " |";
+  const DisplayManager &display = DisplayManager::getInstance();
+  const Vector anchor = getPosition() + WorldManager::getInstance().getView().corner;
+  display.drawString(anchor, line, CENTER_JUSTIFIED, color, false);
+  if (border) {
+    const std::string edge = "+" + std::string(line.size() - 2, '-') + "+";
+    display.drawString(Vector(anchor.x, anchor.y - 1), edge, CENTER_JUSTIFIED, color, false);
+    display.drawString(Vector(anchor.x, anchor.y + 1), edge, CENTER_JUSTIFIED, color, false);
+  }
+}
+
+} // namespace zv

@@ -1,0 +1,51 @@
+#pragma once
+// A labelled number fixed to the screen: its position is relative to the view, so it
+// stays put while the view scrolls over the world.
+
+#include "Object.h"
+
+#include <string>
+
+namespace zv {
+
+enum ViewObjectLocation : int {
+  TOP_LEFT = 0,
+  TOP_CENTER,
+  TOP_RIGHT,
+  CENTER_LEFT,
+  CENTER_CENTER,
+  CENTER_RIGHT,
+  BOTTOM_LEFT,
+  BOTTOM_CENTER,
+  BOTTOM_RIGHT,
+};
+
+class ViewObject : public Object {
+public:
+  ViewObject();
+
+  // Adds a matching view event's value to this one; 1 for every view event.
+  int eventHandler(const Event &event) override;
+  void draw() override;
+
+  // Places the object on the current view; a value outside the nine changes nothing.
+  void setLocation(ViewObjectLocation where);
+  ViewObjectLocation getLocation() const { return location; }
+  void setBorder(bool value);
+  bool getBorder() const { return border; }
+  void setLabel(const std::string &newLabel) { label = newLabel; }
+  std::string getLabel() const { return label; }
+  void setValue(int newValue) { value = newValue; }
+  int getValue() const { return value; }
+  void setColor(Color newColor) { color = newColor; }
+  Color getColor() const { return color; }
+
+private:
+  std::string label;
+  int value = 0;
+  bool border = true;
+  Color color = WHITE;
+  ViewObjectLocation location = TOP_CENTER;
+};
+
+} // namespace zv

@@ -1,0 +1,141 @@
+#include "Game.h"
+
+#include "Bank.h"
+#include "DisplayManager.h"
+#include "GameManager.h"
+#include "GameStart.h"
+#include "Health.h"
+#include "LogManager.h"
+#include "Path.h"
+#include "PathState.h"
+#include "Platform.h"
+#include "ResourceManager.h"
+#include "Reticle.h"
+#include "Waves.h"
+#include "WorldManager.h"
+
+#include <cstdlib>
+
+namespace {
+
+const char RETICLE_MISSING[] = "ERROR  Failed to load Reticle, shutting down";
+const char TOWER_MISSING[] = "ERROR  Failed to load Tower sprite, shutting down";
+
+struct ManifestEntry {
+  bool sound;
+  const char *label;
+  const char *file;
+  const char *missing; // the message when an essential sprite fails, else none
+};
+
+const ManifestEntry MANIFEST[] = {
+    {false, "reticle", "sprites/reticle-spr.txt", RETICLE_MISSING},
+    {false, "tower", "sprites/tower-spr.txt", TOWER_MISSING},
+    {false, "beam-tower", "sprites/beam-tower-spr.txt", TOWER_MISSING},
+    {false, "gun-tower", "sprites/gun-tower-spr.txt", TOWER_MISSING},
+    {false, "rocket-tower", "sprites/rocket-tower-spr.txt", TOWER_MISSING},
+    {false, "path", "sprites/path-spr.txt", nullptr},
+    {false, "enemy", "sprites/enemy-spr.txt", nullptr},
+    {false, "lightEnemy", "sprites/light-enemy-spr.txt", nullptr},
+    {false, "mediumEnemy", "sprites/medium-enemy-spr.txt", nullptr},
+    {false, "heavyEnemy", "sprites/heavy-enemy-spr.txt", nullptr},
+    {false, "projectile", "sprites/projectile-spr.txt", nullptr},
+    {false, "bulletProjectile", "sprites/bullet-projectile-spr.txt", nullptr},
+    {false, "beamProjectile", "sprites/beam-projectile-spr.txt", nullptr},
+    {false, "rocketProjectile", "sprites/rocket-projectile-spr.txt", nullptr},
+    {false, "GameStart", "sprites/gamestart-spr.txt", nullptr},
+    {true, "machineGun", "sounds/MachineGun.wav", nullptr},
+    {true, "rocket", "sounds/Rocket.wav", nullptr},
+    {true, "laser", "sounds/Laser.wav", nullptr},
+};
+
+// The last frame stays on the screen this long before the program ends.
+const long FINAL_WAIT_MILLISECONDS = 3000;
+
+} // namespace
+
+int loadResources() {
+  zv::ResourceManager &resources = zv::ResourceManager::getInstance();
+  int result = 0;
+  for (const ManifestEntry &entry : MANIFEST) {
+    if (entry.sound) {
+      resources.loadSound(entry.file, entry.label);
+      continue;
+    }
+    if (resources.loadSprite(entry.file, entry.label) != 0 && entry.missing) {
+      zv::LogManager::getInstance().writeLog("%s", entry.missing);
+      zv::GameManager::getInstance().shutDown();
+      result = -1;
+    }
+  }
+  return result;
+}
+
+void populateWorld() {
+  PathState &state = getPathState();
+  std::srand(static_cast<unsigned>(zv::Platform::get().getCalendarSeconds()));
+
+  Path *end = new Path();
+  end->setKind(PATH_END);
+  state.end = end;
+  Path *first = new Path();
+  first->setPosition(PATH_START);
+  first->setKind(RIGHT_TO_RIGHT);
+  first->setNext(end);
+  state.head = first;
+  state.tail = first;
+  for (int i = 0; i < INITIAL_PATH_NODES; ++i)
+    extendPath(state);
+
+  Health *health = new Health();
+  health->setLocation(zv::TOP_LEFT);
+  health->setLabel("Health");
+  health->setColor(zv::RED);
+  health->setValue(START_HEALTH);
+
+  Bank::getInstance();
+
+  const zv::DisplayManager &display = zv::DisplayManager::getInstance();
+  Reticle *reticle = new Reticle();
+  reticle->setPosition(zv::Vector(static_cast<float>(display.getHorizontalPixels() / 2),
+                                  static_cast<float>(display.getVerticalPixels() / 2)));
+
+  createWaveViews();
+}
+
+int zorvanMain() {
+  zv::GameManager &game = zv::GameManager::getInstance();
+  if (game.startUp() != 0) {
+    zv::LogManager::getInstance().writeLog("Error starting game manager!");
+    game.shutDown();
+    return 0;
+  }
+  zv::LogManager &log = zv::LogManager::getInstance();
+  log.setFlush(true);
+  log.writeLog("Started Up!");
+
+  zv::WorldManager &world = zv::WorldManager::getInstance();
+  const zv::DisplayManager &display = zv::DisplayManager::getInstance();
+  world.setView(zv::Box(zv::Vector(0, 0), zv::Vector(static_cast<float>(display.getHorizontal()),
+                                                     static_cast<float>(display.getVertical()))));
+  world.setBoundary(zv::Box(zv::Vector(0, 0), zv::Vector(500, 500)));
+
+  if (loadResources() != 0) {
+    game.shutDown();
+    return 0;
+  }
+
+  GameStart *title = new GameStart();
+  game.run();
+  if (!title->isQuitChosen())
+    game.setGameOver(false);
+  world.removeObject(title);
+  delete title;
+
+  populateWorld();
+  game.run();
+
+  zv::Platform::get().sleepMilliseconds(FINAL_WAIT_MILLISECONDS);
+  game.shutDown();
+  return 0;
+}

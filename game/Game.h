@@ -1,0 +1,12 @@
+#pragma once
+// The game's own steps of the program: its resources, its playing field, and the whole
+// run from start-up to shut-down.
+
+// Loads every sprite and sound of the game; -1 (with the engine shut down) when an
+// essential sprite is missing.
+int loadResources();
+// Lays the path and makes health, money, the reticle and the wave views.
+void populateWorld();
+// The program: title screen, play, the last frame held for three seconds, shut-down.
+// Always 0.
+int zorvanMain();

@@ -1,0 +1,36 @@
+#include "GameStart.h"
+
+#include "EventKeyboard.h"
+#include "GameManager.h"
+#include "LogManager.h"
+#include "ResourceManager.h"
+
+namespace {
+// Each frame of the title picture stays for half a second or so.
+const int TITLE_SLOWDOWN = 15;
+} // namespace
+
+GameStart::GameStart() {
+  if (zv::Sprite *sprite = zv::ResourceManager::getInstance().getSprite("GameStart")) {
+    setSprite(sprite);
+    setSpriteSlowdown(TITLE_SLOWDOWN);
+  } else {
+    zv::LogManager::getInstance().writeLog(
+        "GameStart::GameStart(): Warn  Failed to load sprite '%s", "GameStart");
+  }
+  setType("GameStart");
+  setLocation(zv::CENTER_CENTER);
+}
+
+int GameStart::eventHandler(const zv::Event &event) {
+  if (event.getType() != zv::KEYBOARD_EVENT)
+    return 0;
+  const zv::Key key = static_cast<const zv::EventKeyboard &>(event).getKey();
+  if (key == zv::P) {
+    zv::GameManager::getInstance().setGameOver(true);
+  } else if (key == zv::Q) {
+    zv::GameManager::getInstance().setGameOver(true);
+    quitChosen = true;
+  }
+  return 1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The title screen: an animated picture shown until the player presses P or Q.
+
+#include "ViewObject.h"
+
+class GameStart : public zv::ViewObject {
+public:
+  GameStart();
+
+  int eventHandler(const zv::Event &event) override;
+  // The picture, not a label and a value.
+  void draw() override { Object::draw(); }
+
+  bool isQuitChosen() const { return quitChosen; }
+
+private:
+  bool quitChosen = false;
+};

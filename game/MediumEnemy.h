@@ -1,0 +1,10 @@
+#pragma once
+// The enemy of middling speed and health.
+
+#include "Enemy.h"
+
+class MediumEnemy : public Enemy {
+public:
+  MediumEnemy();
+  void resetSpeed() override;
+};

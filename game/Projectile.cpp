@@ -1,0 +1,41 @@
+#include "Projectile.h"
+
+#include "Enemy.h"
+#include "Event.h"
+#include "ResourceManager.h"
+#include "WorldManager.h"
+
+Projectile::Projectile() {
+  setType("Projectile");
+  setSolidness(zv::SOFT);
+  setSprite(zv::ResourceManager::getInstance().getSprite("projectile"));
+  setPosition(zv::Vector(0, 0));
+  setSpeed(PROJECTILE_SPEED);
+  setBackground(false);
+}
+
+Projectile::~Projectile() {
+  if (target)
+    target->removeWatcher(this);
+}
+
+int Projectile::eventHandler(const zv::Event &event) {
+  if (event.getType() == zv::COLLISION_EVENT)
+    return 1;
+  if (event.getType() != zv::STEP_EVENT)
+    return 0;
+  setSpeed(PROJECTILE_SPEED);
+  if (target)
+    aimPoint = target->getPosition();
+  const zv::Vector toAim = aimPoint - getPosition();
+  const float distance = toAim.getLength();
+  if (distance < PROJECTILE_SPEED) {
+    // Put on the aim point; the rest of the step carries it on along its old heading.
+    setPosition(aimPoint);
+    setSpeed(PROJECTILE_SPEED - distance);
+    zv::WorldManager::getInstance().markForDelete(this);
+    return 1;
+  }
+  setDirection(toAim);
+  return 1;
+}

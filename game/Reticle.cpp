@@ -1,0 +1,170 @@
+#include "Reticle.h"
+
+#include "Bank.h"
+#include "BeamTower.h"
+#include "DisplayManager.h"
+#include "EventKeyboard.h"
+#include "EventMouse.h"
+#include "GameManager.h"
+#include "GunTower.h"
+#include "ResourceManager.h"
+#include "RocketTower.h"
+#include "ScreenText.h"
+#include "Sprite.h"
+#include "TowerKind.h"
+#include "WorldManager.h"
+
+#include <string>
+
+namespace {
+
+struct Choice {
+  const TowerKind *kind;
+  char marker;
+};
+
+// Indexed by the selected kind; 0 is no choice.
+const Choice CHOICES[4] = {
+    {nullptr, ' '}, {&GUN_TOWER, '>'}, {&ROCKET_TOWER, '='}, {&BEAM_TOWER, '+'}};
+
+zv::Vector viewCentre() {
+  const zv::Box view = zv::WorldManager::getInstance().getView();
+  return zv::Vector(view.corner.x + view.getWidth() / 2, view.corner.y + view.getHeight() / 2);
+}
+
+} // namespace
+
+Reticle::Reticle() {
+  setType("Reticle");
+  setAltitude(4);
+  setSolidness(zv::SPECTRAL);
+  setSprite(zv::ResourceManager::getInstance().getSprite("reticle"));
+  setSpriteSlowdown(0);
+}
+
+int Reticle::eventHandler(const zv::Event &event) {
+  if (event.getType() == zv::MOUSE_EVENT)
+    return handleMouse(static_cast<const zv::EventMouse &>(event));
+  if (event.getType() == zv::KEYBOARD_EVENT)
+    return handleKeyboard(static_cast<const zv::EventKeyboard &>(event));
+  return 0;
+}
+
+int Reticle::handleMouse(const zv::EventMouse &event) {
+  switch (event.getMouseAction()) {
+  case zv::MOVED:
+    setPosition(event.getMousePosition() + zv::WorldManager::getInstance().getView().corner);
+    return 1;
+  case zv::CLICKED:
+    if (selectedKind == 0)
+      upgradeTowersUnder();
+    return 0;
+  case zv::PRESSED:
+    setSpriteIndex(1);
+    if (selectedKind > 0 && event.getMouseButton() == zv::LEFT)
+      build();
+    if (event.getMouseButton() == zv::RIGHT)
+      selectedKind = 0;
+    return 1;
+  default:
+    return 0;
+  }
+}
+
+void Reticle::upgradeTowersUnder() {
+  const zv::Box point(getPosition(), getPosition());
+  const zv::ObjectList objects = zv::WorldManager::getInstance().getAllObjects();
+  for (int i = 0; i < objects.getCount(); ++i) {
+    auto *tower = dynamic_cast<Tower *>(objects.get(i));
+    if (tower && zv::boxIntersectsBox(zv::getWorldBox(tower), point) && tower->upgrade() == 0)
+      new ScreenText("+1 lvl", 10, tower->getPosition() + zv::Vector(6, 0), zv::YELLOW);
+  }
+}
+
+void Reticle::build() {
+  // A tower made in a full world would stand outside it, unseen, with its price paid.
+  if (zv::WorldManager::getInstance().getObjects().isFull() || !isPlaceFree(zv::getWorldBox(this)))
+    return;
+  Bank &bank = Bank::getInstance();
+  const int price = CHOICES[selectedKind].kind->price;
+  if (bank.getValue() < price)
+    return;
+  bank.setValue(bank.getValue() - price);
+  switch (selectedKind) {
+  case 1:
+    new GunTower(getPosition());
+    break;
+  case 2:
+    new RocketTower(getPosition());
+    break;
+  default:
+    new BeamTower(getPosition());
+    break;
+  }
+  selectedKind = 0;
+}
+
+int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
+  const zv::Key key = event.getKey();
+  if (key == zv::ESCAPE)
+    selectedKind = 0;
+  else if (key == zv::NUM1)
+    selectedKind = 1;
+  else if (key == zv::NUM2)
+    selectedKind = 2;
+  else if (key == zv::NUM3)
+    selectedKind = 3;
+
+  zv::WorldManager &world = zv::WorldManager::getInstance();
+  const zv::Vector before = viewCentre();
+  const bool held = event.getKeyboardAction() == zv::KEY_DOWN;
+  if (key == zv::A && held)
+    world.setViewPosition(before + zv::Vector(-1, 0));
+  else if (key == zv::D && held)
+    world.setViewPosition(before + zv::Vector(1, 0));
+  else if (key == zv::W && held)
+    world.setViewPosition(before + zv::Vector(0, -0.5f));
+  else if (key == zv::S && held)
+    world.setViewPosition(before + zv::Vector(0, 0.5f));
+  else if (key == zv::Q)
+    zv::GameManager::getInstance().setGameOver(true);
+
+  const zv::Vector after = viewCentre();
+  // The reticle keeps its place on the screen while the world scrolls under it.
+  if (after.x != before.x || after.y != before.y)
+    setPosition(getPosition() + (after - before));
+  return 0;
+}
+
+bool Reticle::isPlaceFree(const zv::Box &box) const {
+  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
+  for (int i = 0; i < objects.getCount(); ++i) {
+    const zv::Object *object = objects.get(i);
+    if (object->getType() == "Reticle")
+      continue;
+    if (zv::boxIntersectsBox(zv::getWorldBox(object), box))
+      return false;
+  }
+  return true;
+}
+
+void Reticle::draw() {
+  zv::Sprite *sprite = getSprite();
+  if (!sprite)
+    return;
+  zv::DisplayManager &display = zv::DisplayManager::getInstance();
+  if (selectedKind <= 0) {
+    display.drawFrame(getPosition(), sprite->getFrame(getSpriteIndex()), isCentered(),
+                      sprite->getColor(), ' ', true);
+  } else if (selectedKind <= 3) {
+    const Choice &choice = CHOICES[selectedKind];
+    if (zv::Sprite *preview = zv::ResourceManager::getInstance().getSprite(choice.kind->sprite)) {
+      display.drawFrame(getPosition(), preview->getFrame(0), true, zv::WHITE, ' ', false);
+      display.drawString(getPosition() + zv::Vector(2, 0), "-" + std::to_string(choice.kind->price),
+                         zv::LEFT_JUSTIFIED, zv::YELLOW, false);
+    }
+    display.drawCh(getPosition(), choice.marker, zv::RED, true);
+  }
+  if (getSpriteIndex() == 1)
+    setSpriteIndex(0);
+}

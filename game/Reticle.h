@@ -1,0 +1,31 @@
+#pragma once
+// The player's cursor on the playing field: follows the mouse, chooses a tower kind,
+// builds and upgrades towers, scrolls the view and ends the game.
+
+#include "Object.h"
+
+namespace zv {
+class EventKeyboard;
+class EventMouse;
+} // namespace zv
+
+class Reticle : public zv::Object {
+public:
+  Reticle();
+
+  int eventHandler(const zv::Event &event) override;
+  void draw() override;
+
+  int handleMouse(const zv::EventMouse &event);
+  int handleKeyboard(const zv::EventKeyboard &event);
+  // No object but the reticle itself overlaps the box (world coordinates).
+  bool isPlaceFree(const zv::Box &box) const;
+
+  int getSelectedKind() const { return selectedKind; }
+
+private:
+  void upgradeTowersUnder();
+  void build();
+
+  int selectedKind = 0; // 0 none, 1 gun, 2 rocket, 3 beam
+};

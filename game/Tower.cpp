@@ -1,0 +1,133 @@
+#include "Tower.h"
+
+#include "Bank.h"
+#include "DisplayManager.h"
+#include "Enemy.h"
+#include "Event.h"
+#include "Projectile.h"
+#include "ResourceManager.h"
+#include "ScreenText.h"
+#include "Sound.h"
+#include "Sprite.h"
+#include "TowerKind.h"
+#include "WorldManager.h"
+
+#include <string>
+
+namespace {
+float distanceBetween(zv::Vector a, zv::Vector b) {
+  return (b - a).getLength();
+}
+} // namespace
+
+Tower::Tower(zv::Vector where) {
+  setType("Tower");
+  setAltitude(2);
+  setSolidness(zv::HARD);
+  setSprite(zv::ResourceManager::getInstance().getSprite("tower"));
+  setSpriteSlowdown(0);
+  setPosition(where);
+}
+
+Tower::~Tower() {
+  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
+  for (int i = 0; i < objects.getCount(); ++i)
+    if (auto *enemy = dynamic_cast<Enemy *>(objects.get(i)))
+      enemy->forgetWatcher(this);
+}
+
+int Tower::eventHandler(const zv::Event &event) {
+  if (event.getType() != zv::STEP_EVENT)
+    return 0;
+  findTarget();
+  if (cooldownCount > 0) {
+    --cooldownCount;
+  } else if (target) {
+    fire();
+    cooldownCount = cooldown;
+  } else {
+    cooldownCount = 0;
+  }
+  return 1;
+}
+
+int Tower::findTarget() {
+  if (target) {
+    if (distanceBetween(getPosition(), target->getPosition()) <= range)
+      return 2;
+    target = nullptr;
+  }
+  float best = range;
+  Enemy *nearest = nullptr;
+  // Nothing enters or leaves the world during the search, so the live list will do.
+  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
+  for (int i = 0; i < objects.getCount(); ++i) {
+    auto *enemy = dynamic_cast<Enemy *>(objects.get(i));
+    if (!enemy)
+      continue;
+    const float distance = distanceBetween(getPosition(), enemy->getPosition());
+    if (best > distance) {
+      nearest = enemy;
+      best = distance;
+    }
+  }
+  // A tower the enemy cannot list would never hear of its end, so it does not aim.
+  if (!nearest || !nearest->addWatcher(this))
+    return 1;
+  target = nearest;
+  return 0;
+}
+
+void Tower::draw() {
+  Object::draw();
+  zv::Sprite *sprite = getSprite();
+  const zv::Color color = sprite ? sprite->getColor() : zv::WHITE;
+  const zv::Vector below(getPosition().x, getPosition().y + 1);
+  zv::DisplayManager::getInstance().drawString(below, std::to_string(level), zv::CENTER_JUSTIFIED,
+                                               color, false);
+}
+
+void Tower::becomeKind(const TowerKind &kind) {
+  setType(kind.type);
+  setSprite(zv::ResourceManager::getInstance().getSprite(kind.sprite));
+  setSpriteSlowdown(0);
+  range = kind.range;
+  cooldown = kind.cooldown;
+  damage = kind.damage;
+}
+
+void Tower::callOut(const TowerKind &kind, bool withWord) {
+  if (withWord)
+    new ScreenText(kind.word, 2, getPosition() + zv::Vector(6, 0), zv::WHITE);
+  if (zv::Sound *sound = zv::ResourceManager::getInstance().getSound(kind.sound))
+    sound->play();
+}
+
+void Tower::launch(const TowerKind &kind, Projectile *projectile) {
+  projectile->setSprite(zv::ResourceManager::getInstance().getSprite(kind.projectileSprite));
+  projectile->setDamage(damage);
+  projectile->setAimPoint(target->getPosition());
+  // A projectile its target cannot list would never hear of its end: it flies to the
+  // aim point without following.
+  if (target->addWatcher(projectile))
+    projectile->setTarget(target);
+  projectile->setPosition(getPosition());
+}
+
+int Tower::buyLevel(const TowerKind &kind) {
+  const double price = upgradePrice(kind, level);
+  Bank &bank = Bank::getInstance();
+  if (static_cast<double>(bank.getValue()) < price) {
+    new ScreenText("Need: " + std::to_string(static_cast<long long>(price)), 10,
+                   getPosition() + zv::Vector(0, 2), zv::YELLOW);
+    return 1;
+  }
+  bank.setValue(static_cast<int>(bank.getValue() - price));
+  ++level;
+  damage += damage / 2;
+  cooldown -= kind.cooldownDecrease;
+  if (cooldown < 1)
+    cooldown = 1;
+  range += kind.rangeIncrease;
+  return 0;
+}

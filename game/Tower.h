@@ -1,0 +1,52 @@
+#pragma once
+// A tower stands where the player built it, keeps the nearest enemy in range as its
+// target and fires at it on a cooldown. Its level is written under it.
+
+#include "Object.h"
+
+class Enemy;
+class Projectile;
+struct TowerKind;
+
+class Tower : public zv::Object {
+public:
+  explicit Tower(zv::Vector where);
+  // Leaves the watcher lists of the enemies still in the world.
+  ~Tower() override;
+
+  int eventHandler(const zv::Event &event) override;
+  void draw() override;
+  // One shot at the target; the plain tower has none.
+  virtual void fire() {}
+  // 0 when a level was bought, 1 when refused; the plain tower refuses silently.
+  virtual int upgrade() { return 1; }
+
+  // 2 when the target was kept, 0 when a new one was chosen, 1 when there is none.
+  int findTarget();
+
+  Enemy *getTarget() const { return target; }
+  void setTarget(Enemy *enemy) { target = enemy; }
+  int getLevel() const { return level; }
+  float getRange() const { return range; }
+  int getDamage() const { return damage; }
+  int getCooldown() const { return cooldown; }
+  int getCooldownCount() const { return cooldownCount; }
+
+protected:
+  // Takes on the kind's type, sprite and values.
+  void becomeKind(const TowerKind &kind);
+  // The word and the sound of a shot, without the projectile.
+  void callOut(const TowerKind &kind, bool withWord);
+  // Sends the projectile at the target, from the tower.
+  void launch(const TowerKind &kind, Projectile *projectile);
+  // Buys the next level if the bank holds its price; otherwise shows what it costs.
+  int buyLevel(const TowerKind &kind);
+
+private:
+  Enemy *target = nullptr;
+  int level = 0;
+  float range = 10.0f;
+  int damage = 1;
+  int cooldown = 10;
+  int cooldownCount = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The current wave's number and the enemies alive, shared by the enemies and the waves.
+
+namespace zv {
+class ViewObject;
+}
+
+struct WaveState {
+  int wave = 0;                            // the current wave; enemies' health grows with it
+  int remaining = 0;                       // enemies made and not yet destroyed
+  zv::ViewObject *remainingView = nullptr; // shows remaining; none once it is gone
+};
+
+WaveState &getWaveState();

@@ -1,0 +1,31 @@
+#include "WaveView.h"
+
+#include "Event.h"
+#include "Path.h"
+#include "PathState.h"
+#include "WaveState.h"
+#include "Waves.h"
+
+WaveView::WaveView() : waveCount(getWaveState().wave) {
+  setLocation(zv::TOP_CENTER);
+  setLabel("Wave");
+  setColor(zv::CYAN);
+}
+
+int WaveView::eventHandler(const zv::Event &event) {
+  if (ViewObject::eventHandler(event) == 1)
+    return 1;
+  if (event.getType() != zv::STEP_EVENT)
+    return 0;
+  --countdown;
+  WaveState &state = getWaveState();
+  if (countdown > 0 && state.remaining != 0)
+    return 0;
+  ++waveCount;
+  setValue(waveCount);
+  state.wave = waveCount;
+  extendPath(getPathState());
+  spawnWave();
+  countdown = waveTimeLimit(waveCount);
+  return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Shows the wave number at the top centre and starts each wave: when the current one's
+// time is up or no enemy is left.
+
+#include "ViewObject.h"
+
+class WaveView : public zv::ViewObject {
+public:
+  WaveView();
+
+  int eventHandler(const zv::Event &event) override;
+
+  int getWaveCount() const { return waveCount; }
+  int getCountdown() const { return countdown; }
+
+private:
+  int waveCount;
+  int countdown = 1;
+};

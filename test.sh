@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Builds Zorvan and runs every test, on Debian 12: installs the Debian packages that are
+# missing, then runs these stages in order and stops at the first that fails.
+#
+#   default   configure, build and run every CTest test of the default preset: the
+#             engine and game tests, and the real-window tests under Xvfb
+#   asan      the same with AddressSanitizer and UndefinedBehaviorSanitizer
+#   fuzz      build the sprite-file fuzzer with clang and run it for 60 seconds
+#   windows   compile-check the Windows branch of the platform layer with MinGW-w64
+#
+# ./test.sh --quick runs only the default and windows stages.
+set -euo pipefail
+cd "$(dirname "$0")"
+root_dir=$(pwd)
+
+usage() {
+  echo "usage: $0 [--quick]"
+  echo "  (no option)  every stage: default, asan, fuzz, windows"
+  echo "  --quick      only the default preset and the Windows compile check"
+}
+
+quick=0
+for arg in "$@"; do
+  case $arg in
+    --quick) quick=1 ;;
+    -h | --help) usage; exit 0 ;;
+    *) usage >&2; exit 2 ;;
+  esac
+done
+
+jobs=$(nproc)
+fuzz_seconds=60
+
+stage=setup
+started=$SECONDS
+passed=()
+
+on_exit() {
+  local status=$?
+  if ((status != 0)); then
+    echo >&2
+    echo "test.sh: FAILED in stage '$stage' (exit code $status)" >&2
+    if ((${#passed[@]} > 0)); then
+      echo "test.sh: stages passed before it: ${passed[*]}" >&2
+    fi
+  fi
+}
+trap on_exit EXIT
+
+begin() {
+  stage=$1
+  echo
+  echo "==== test.sh: stage $stage: $2"
+}
+
+end() {
+  passed+=("$stage")
+  echo "==== test.sh: stage $stage passed ($((SECONDS - started)) s since the start)"
+}
+
+# install_missing PACKAGE...: installs, with apt-get, those of the packages that dpkg
+# does not list as installed; apt-get update runs once, and only if one is missing.
+install_missing() {
+  if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    echo "test.sh: this script installs with Debian's apt-get; install by hand: $*" >&2
+    return 1
+  fi
+  local missing=() package
+  for package in "$@"; do
+    if [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) != *"ok installed" ]]; then
+      missing+=("$package")
+    fi
+  done
+  if ((${#missing[@]} == 0)); then
+    echo "test.sh: every package needed is installed"
+    return 0
+  fi
+  echo "test.sh: installing ${missing[*]}"
+  local root=()
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || {
+      echo "test.sh: run as root or install sudo to install: ${missing[*]}" >&2
+      return 1
+    }
+    root=(sudo)
+  fi
+  "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+}
+
+# The build (the same list as ./play.sh), then what the tests drive the game with.
+packages=(cmake g++ make libsfml-dev libx11-dev fonts-inconsolata libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind g++-mingw-w64-x86-64)
+if ((quick == 0)); then
+  packages+=(clang libclang-rt-14-dev)
+fi
+
+begin packages "Debian packages"
+install_missing "${packages[@]}"
+end
+
+# Without a sound card OpenAL cannot make sound buffers; its null driver can.
+export ALSOFT_DRIVERS=null
+
+# run_preset PRESET: configure, build everything and run every test of one preset.
+run_preset() {
+  cmake --preset "$1"
+  cmake --build --preset "$1" -j "$jobs"
+  # The window tests are marked RUN_SERIAL, so they never share the machine.
+  ctest --preset "$1" -j "$jobs" --no-tests=error
+}
+
+begin default "the default preset: build and every test"
+run_preset default
+end
+
+if ((quick == 0)); then
+  begin asan "the asan preset: build and every test under the sanitizers"
+  run_preset asan
+  end
+
+  begin fuzz "the sprite-file fuzzer for $fuzz_seconds s"
+  if [[ ! -f fuzz/fuzz_sprite.cpp ]]; then
+    echo "test.sh: SKIPPED: there is no fuzz/fuzz_sprite.cpp"
+  else
+    [[ -d fuzz/corpus/sprite ]] || {
+      echo "test.sh: the seed corpus fuzz/corpus/sprite is missing" >&2
+      exit 1
+    }
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j "$jobs" --target fuzz_sprite
+    # New inputs go to a scratch copy of the seeds; the committed corpus is only read.
+    # The fuzzer runs in a directory of its own, where crash, leak and timeout inputs
+    # are kept for a look afterwards.
+    work=$root_dir/build/fuzz/work
+    rm -rf "$work"
+    mkdir -p "$work/corpus" "$work/artifacts"
+    cp -R fuzz/corpus/sprite/. "$work/corpus/"
+    (
+      cd "$work"
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "$root_dir/build/fuzz/fuzz_sprite" -max_total_time="$fuzz_seconds" -timeout=5 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
+        "$work/corpus" "$root_dir/fuzz/corpus/sprite"
+    ) || {
+      status=$?
+      echo "test.sh: the fuzzer stopped with exit code $status; inputs kept in $work/artifacts:" >&2
+      ls -l "$work/artifacts" >&2 || true
+      exit "$status"
+    }
+  fi
+  end
+fi
+
+begin windows "MinGW-w64 compile check of the Windows branch"
+.ci/check-windows.sh
+end
+
+stage=finished
+echo
+echo "test.sh: every stage passed: ${passed[*]} ($((SECONDS - started)) s)"

@@ -1,0 +1,455 @@
+// The character display: cells from the desktop's size, where characters, strings and
+// frames land in pixels, transparency, colours, the view's corner, the window's life and
+// the messages of drawing without a window.
+
+#include "DisplayManager.h"
+#include "Frame.h"
+#include "GameManager.h"
+#include "LogManager.h"
+#include "ManualPlatform.h"
+#include "MemorySurface.h"
+#include "Object.h"
+#include "Platform.h"
+#include "SfmlSurface.h"
+#include "Sprite.h"
+#include "WorldManager.h"
+
+#include "TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+struct DrawnCell {
+  float x, y; // pixels
+  char character;
+  int color;
+  bool noBackground;
+};
+
+// The memory window, with every cell drawn written down at its exact pixel position.
+class RecordingSurface : public MemorySurface {
+public:
+  bool open(int widthPixels, int heightPixels, const std::string &title) override {
+    ++opens;
+    openedWidth = widthPixels;
+    openedHeight = heightPixels;
+    return MemorySurface::open(widthPixels, heightPixels, title);
+  }
+  bool loadFont(const std::string &fileName) override {
+    fonts.push_back(fileName);
+    return fontLoads;
+  }
+  void drawCell(float x, float y, float cellWidth, float cellHeight, unsigned characterSize,
+                char character, Color color, bool noBackground) override {
+    cells.push_back({x, y, character, static_cast<int>(color), noBackground});
+    MemorySurface::drawCell(x, y, cellWidth, cellHeight, characterSize, character, color,
+                            noBackground);
+  }
+
+  int opens = 0;
+  int openedWidth = 0, openedHeight = 0;
+  bool fontLoads = true;
+  std::vector<std::string> fonts;
+  std::vector<DrawnCell> cells;
+};
+
+// The engine on a 960 x 600 desktop, drawing into a recording window.
+class DisplayTest : public ::testing::Test {
+protected:
+  explicit DisplayTest(bool fontLoads = true)
+      : engine(TestEngine::Options{960, 600, false, false}) {
+    auto recording = std::make_unique<RecordingSurface>();
+    screen = recording.get();
+    screen->fontLoads = fontLoads;
+    display.useSurface(std::move(recording));
+    started = GameManager::getInstance().startUp();
+    LogManager::getInstance().setFlush(true);
+  }
+
+  // The log lines written by the call.
+  std::vector<std::string> linesOf(const std::function<void()> &call) {
+    LogManager::getInstance().writeLog("-- mark --");
+    call();
+    std::vector<std::string> lines = readLogMessages();
+    auto mark = std::find(lines.rbegin(), lines.rend(), "-- mark --");
+    return std::vector<std::string>(mark.base(), lines.end());
+  }
+
+  TestEngine engine;
+  DisplayManager &display = DisplayManager::getInstance();
+  RecordingSurface *screen = nullptr;
+  int started = -1;
+};
+
+TEST(DisplayCells, CellsComeFromTheDesktopSize) {
+  struct Case {
+    int width, height;
+    int across, down;
+    float cellWidth, cellHeight;
+    unsigned characterSize;
+  };
+  const std::vector<Case> cases = {
+      {960, 600, 64, 24, 15.0f, 25.0f, 30},
+      {800, 600, 53, 24, 15.0943f, 25.0f, 30},
+      {700, 540, 46, 21, 15.2174f, 25.7143f, 30},
+      {1920, 1080, 128, 43, 15.0f, 25.1163f, 30},
+      // One cell 20 pixels wide and 25 high: the character is twice the smaller side.
+      {20, 100, 1, 4, 20.0f, 25.0f, 40},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    TestEngine engine(TestEngine::Options{c.width, c.height, false, true});
+    const DisplayManager &display = DisplayManager::getInstance();
+    EXPECT_EQ(display.getHorizontalPixels(), c.width);
+    EXPECT_EQ(display.getVerticalPixels(), c.height);
+    EXPECT_EQ(display.getHorizontal(), c.across);
+    EXPECT_EQ(display.getVertical(), c.down);
+    EXPECT_NEAR(display.getCellWidth(), c.cellWidth, 0.0001);
+    EXPECT_NEAR(display.getCellHeight(), c.cellHeight, 0.0001);
+    ASSERT_EQ(display.drawCh(Vector(0, 0), 'x', WHITE, false), 0);
+    EXPECT_EQ(engine.surface().getCharacterSize(), c.characterSize);
+  }
+}
+
+TEST(DisplayCells, TheFirstUseLogsTheDesktopSize) {
+  // Every test runs in a process of its own, so this is the display's construction.
+  ScratchDir scratch;
+  ManualPlatform platform(800, 600);
+  Platform::install(&platform);
+  ASSERT_EQ(LogManager::getInstance().startUp(), 0);
+  DisplayManager::getInstance();
+  LogManager::getInstance().shutDown();
+  Platform::install(nullptr);
+  EXPECT_EQ(readLogMessages(), (std::vector<std::string>{
+                                   "INFO  DisplayManger::DisplayManger(): Window size: 800, 600"}));
+}
+
+TEST_F(DisplayTest, StartUpOpensOneBorderlessWindowTitledZorvanWithKeyRepeatOff) {
+  ASSERT_EQ(started, 0);
+  EXPECT_TRUE(display.isStarted());
+  EXPECT_EQ(screen->opens, 1);
+  EXPECT_EQ(screen->getTitle(), "Zorvan");
+  EXPECT_EQ(screen->openedWidth, 960);
+  EXPECT_EQ(screen->openedHeight, 600);
+  EXPECT_EQ(screen->fonts, (std::vector<std::string>{"zv-font.ttf"}));
+  EXPECT_FALSE(screen->getKeyRepeat());
+
+  EXPECT_EQ(display.startUp(), 0);
+  EXPECT_EQ(screen->opens, 1);
+  EXPECT_EQ(screen->fonts.size(), 1u);
+  EXPECT_TRUE(screen->isOpen());
+
+  GameManager::getInstance().shutDown();
+  EXPECT_FALSE(screen->isOpen());
+  EXPECT_TRUE(screen->getKeyRepeat());
+  EXPECT_FALSE(display.isStarted());
+}
+
+class FontlessDisplayTest : public DisplayTest {
+protected:
+  FontlessDisplayTest() : DisplayTest(false) {}
+};
+
+TEST_F(FontlessDisplayTest, AFontThatWillNotLoadFailsTheStartButLeavesTheWindowOpen) {
+  EXPECT_EQ(started, -1);
+  EXPECT_FALSE(display.isStarted());
+  EXPECT_TRUE(screen->isOpen());
+  GameManager::getInstance().shutDown();
+  EXPECT_FALSE(screen->isOpen());
+  const std::vector<std::string> lines = readLogMessages();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                       "Error  DisplayManager::StartUp(): Could not load font from file: "
+                       "zv-font.ttf."),
+            1);
+}
+
+TEST_F(DisplayTest, StringsStartWhereTheirJustificationSays) {
+  struct Case {
+    std::string text;
+    Justification justification;
+    float firstCell;
+  };
+  const std::vector<Case> cases = {
+      {"abcde", LEFT_JUSTIFIED, 10},
+      {"abcde", CENTER_JUSTIFIED, 8},
+      {"abcde", RIGHT_JUSTIFIED, 5},
+      {"abcd", CENTER_JUSTIFIED, 8},
+      {"abcd", RIGHT_JUSTIFIED, 6},
+      {"a", CENTER_JUSTIFIED, 10},
+      {"abcde", static_cast<Justification>(3), 10},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text + " " + std::to_string(c.justification));
+    screen->cells.clear();
+    EXPECT_EQ(display.drawString(Vector(10, 3), c.text, c.justification, RED, false), 0);
+    ASSERT_EQ(screen->cells.size(), c.text.size());
+    for (size_t i = 0; i < c.text.size(); ++i) {
+      EXPECT_FLOAT_EQ(screen->cells[i].x, (c.firstCell + static_cast<float>(i)) * 15);
+      EXPECT_FLOAT_EQ(screen->cells[i].y, 75);
+      EXPECT_EQ(screen->cells[i].character, c.text[i]);
+      EXPECT_EQ(screen->cells[i].color, RED);
+    }
+  }
+  screen->cells.clear();
+  EXPECT_EQ(display.drawString(Vector(10, 3), "", CENTER_JUSTIFIED, RED, false), 0);
+  EXPECT_TRUE(screen->cells.empty());
+}
+
+TEST_F(DisplayTest, FramesAreDrawnRowByRowAndCentredByHalfTheirSize) {
+  struct Expected {
+    float x, y; // cells
+    char character;
+  };
+  struct Case {
+    const char *name;
+    Frame frame;
+    Vector where;
+    bool centered;
+    std::vector<Expected> cells;
+  };
+  const std::vector<Case> cases = {
+      {"2 x 2 at its corner",
+       Frame(2, 2, "abcd"),
+       {4, 7},
+       false,
+       {{4, 7, 'a'}, {5, 7, 'b'}, {4, 8, 'c'}, {5, 8, 'd'}}},
+      {"2 x 2 centred",
+       Frame(2, 2, "abcd"),
+       {4, 7},
+       true,
+       {{3.5f, 6.5f, 'a'}, {4.5f, 6.5f, 'b'}, {3.5f, 7.5f, 'c'}, {4.5f, 7.5f, 'd'}}},
+      {"3 wide centred covers whole cells",
+       Frame(3, 1, "xyz"),
+       {10, 2},
+       true,
+       {{9, 2, 'x'}, {10, 2, 'y'}, {11, 2, 'z'}}},
+      {"4 wide centred is half a cell off",
+       Frame(4, 1, "wxyz"),
+       {10, 2},
+       true,
+       {{8.5f, 2, 'w'}, {9.5f, 2, 'x'}, {10.5f, 2, 'y'}, {11.5f, 2, 'z'}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    screen->cells.clear();
+    EXPECT_EQ(display.drawFrame(c.where, c.frame, c.centered, BLUE, '0', false), 0);
+    ASSERT_EQ(screen->cells.size(), c.cells.size());
+    for (size_t i = 0; i < c.cells.size(); ++i) {
+      EXPECT_FLOAT_EQ(screen->cells[i].x, c.cells[i].x * 15) << i;
+      EXPECT_FLOAT_EQ(screen->cells[i].y, c.cells[i].y * 25) << i;
+      EXPECT_EQ(screen->cells[i].character, c.cells[i].character);
+      EXPECT_EQ(screen->cells[i].color, BLUE);
+    }
+  }
+}
+
+TEST_F(DisplayTest, TheTransparentCharacterLeavesTheCellBelowUntouched) {
+  struct Case {
+    std::string frame;
+    char transparency;
+    std::string drawn; // the characters handed to the window
+    std::string row;   // what the three cells then hold
+  };
+  const std::vector<Case> cases = {
+      {"a b", ' ', "ab", "aXb"},
+      {"a b", '0', "a b", "a b"}, // '0' means every character is drawn
+      {"a0b", '0', "a0b", "a0b"},
+      {"aab", 'a', "b", "XXb"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.frame + " without '" + c.transparency + "'");
+    display.swapBuffers();
+    ASSERT_EQ(display.drawString(Vector(0, 5), "XXX", LEFT_JUSTIFIED, GREEN, false), 0);
+    screen->cells.clear();
+    EXPECT_EQ(
+        display.drawFrame(Vector(0, 5), Frame(3, 1, c.frame), false, RED, c.transparency, false),
+        0);
+    std::string drawn;
+    for (const DrawnCell &cell : screen->cells)
+      drawn += cell.character;
+    EXPECT_EQ(drawn, c.drawn);
+    EXPECT_EQ(screen->pendingRow(5).substr(0, 3), c.row);
+    for (int x = 0; x < 3; ++x)
+      EXPECT_EQ(screen->pendingCell(x, 5).color, c.row[static_cast<size_t>(x)] == 'X' ? GREEN : RED)
+          << x;
+  }
+}
+
+TEST(DisplayColors, EveryValueOutsideTheEightIsWhite) {
+  struct Case {
+    int value;
+    sf::Color color;
+  };
+  const std::vector<Case> cases = {
+      {BLACK, sf::Color(0, 0, 0)},    {RED, sf::Color(255, 0, 0)},
+      {GREEN, sf::Color(0, 255, 0)},  {YELLOW, sf::Color(255, 255, 0)},
+      {BLUE, sf::Color(0, 0, 255)},   {MAGENTA, sf::Color(255, 0, 255)},
+      {CYAN, sf::Color(0, 255, 255)}, {WHITE, sf::Color(255, 255, 255)},
+      {8, sf::Color(255, 255, 255)},  {9, sf::Color(255, 255, 255)},
+      {-1, sf::Color(255, 255, 255)}, {1000, sf::Color(255, 255, 255)},
+  };
+  for (const Case &c : cases) {
+    const sf::Color color = toSfmlColor(static_cast<Color>(c.value));
+    EXPECT_EQ(color, c.color) << c.value;
+    EXPECT_EQ(color.a, 255) << c.value;
+  }
+}
+
+// KNOWN ENGINE BUG, open: Color is an enumeration without a fixed underlying type, so 9
+// and -1 are not valid values of it; once stored in a sprite or a view object, the
+// sanitizer build stops with "load of value 9, which is not a valid value for type
+// 'Color'". Giving the enumeration the underlying type int makes them well defined.
+TEST_F(DisplayTest, AnyColourValueReachesTheWindowToBeDrawnWhite) {
+  for (int value : {9, -1}) {
+    SCOPED_TRACE(value);
+    const Color color = static_cast<Color>(value);
+    Sprite sprite(1);
+    sprite.setWidth(1);
+    sprite.setHeight(1);
+    sprite.addFrame(Frame(1, 1, "*"));
+    sprite.setColor(color);
+    Object *object = new Object;
+    object->setSprite(&sprite);
+    object->setPosition(Vector(1, 1));
+    screen->cells.clear();
+    ASSERT_EQ(display.drawCh(Vector(1, 1), '*', color, false), 0);
+    object->draw();
+    ASSERT_EQ(screen->cells.size(), 2u);
+    for (const DrawnCell &cell : screen->cells) {
+      EXPECT_EQ(cell.color, value);
+      EXPECT_EQ(toSfmlColor(static_cast<Color>(cell.color)), sf::Color::White);
+    }
+    delete object;
+  }
+}
+
+TEST_F(DisplayTest, PositionsAreTakenRelativeToTheViewsCorner) {
+  struct Case {
+    Vector corner;
+    Vector where;
+    float x, y; // pixels
+  };
+  const std::vector<Case> cases = {
+      {{0, 0}, {0, 0}, 0, 0},           {{10, 0}, {10, 3}, 0, 75},
+      {{10, 0}, {12.5f, 3}, 37.5f, 75}, {{200, 100}, {232, 112}, 480, 300},
+      {{10, 0}, {5, 0}, -75, 0}, // left of the view: drawn all the same, off the window
+  };
+  for (const Case &c : cases) {
+    WorldManager::getInstance().setView(Box(c.corner, c.corner + Vector(64, 24)));
+    screen->cells.clear();
+    ASSERT_EQ(display.drawCh(c.where, 'v', WHITE, false), 0);
+    ASSERT_EQ(screen->cells.size(), 1u);
+    EXPECT_FLOAT_EQ(screen->cells[0].x, c.x);
+    EXPECT_FLOAT_EQ(screen->cells[0].y, c.y);
+  }
+}
+
+TEST_F(DisplayTest, TheNoBackgroundFlagReachesTheWindowFromEveryDrawingCall) {
+  Sprite sprite(1);
+  sprite.setWidth(1);
+  sprite.setHeight(1);
+  sprite.addFrame(Frame(1, 1, "s"));
+  Object *object = new Object;
+  object->setSprite(&sprite);
+  object->setPosition(Vector(3, 3));
+  struct Case {
+    const char *name;
+    std::function<void(bool)> draw;
+  };
+  const std::vector<Case> cases = {
+      {"drawCh", [&](bool flag) { display.drawCh(Vector(1, 1), 'c', WHITE, flag); }},
+      {"drawString",
+       [&](bool flag) { display.drawString(Vector(1, 1), "s", LEFT_JUSTIFIED, WHITE, flag); }},
+      {"drawFrame",
+       [&](bool flag) {
+         display.drawFrame(Vector(1, 1), Frame(1, 1, "f"), true, WHITE, '0', flag);
+       }},
+      {"an object without background", [&](bool flag) {
+         object->setBackground(!flag);
+         object->draw();
+       }}};
+  for (const Case &c : cases) {
+    for (bool flag : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (flag ? " with the flag" : " without it"));
+      screen->cells.clear();
+      c.draw(flag);
+      ASSERT_EQ(screen->cells.size(), 1u);
+      EXPECT_EQ(screen->cells[0].noBackground, flag);
+    }
+  }
+}
+
+TEST_F(DisplayTest, SwapShowsTheFrameAndStartsTheNextOneBlank) {
+  ASSERT_EQ(display.drawCh(Vector(2, 1), 'Q', YELLOW, false), 0);
+  EXPECT_EQ(screen->row(1).find('Q'), std::string::npos);
+  EXPECT_EQ(display.swapBuffers(), 0);
+  EXPECT_EQ(screen->cell(2, 1).character, 'Q');
+  EXPECT_EQ(screen->cell(2, 1).color, YELLOW);
+  EXPECT_EQ(screen->pendingCell(2, 1).character, ' ');
+  EXPECT_EQ(display.swapBuffers(), 0);
+  EXPECT_EQ(screen->cell(2, 1).character, ' ');
+}
+
+TEST_F(DisplayTest, DrawingWithoutAWindowFailsAndSaysSo) {
+  struct Case {
+    const char *name;
+    bool windowOpen;
+    std::function<int()> call;
+    std::vector<std::string> lines;
+  };
+  const std::string noWindow = "Error  DsiplayManager::drawCh: window not loaded";
+  const std::string emptyFrame = "WARN  DisplayManager::drawFrame() Tried to draw empty frame";
+  const std::vector<Case> cases = {
+      {"an empty frame with a window",
+       true,
+       [&] { return display.drawFrame(Vector(1, 1), Frame(), false, WHITE, '0', false); },
+       {emptyFrame}},
+      {"drawCh",
+       false,
+       [&] { return display.drawCh(Vector(1, 1), 'c', WHITE, false); },
+       {noWindow}},
+      {"drawString",
+       false,
+       [&] { return display.drawString(Vector(1, 1), "hi", LEFT_JUSTIFIED, WHITE, false); },
+       {noWindow, "Error  DisplayManager::drawString() could not draw character h"}},
+      {"drawFrame",
+       false,
+       [&] {
+         return display.drawFrame(Vector(1, 1), Frame(2, 2, "abcd"), true, WHITE, '0', false);
+       },
+       {noWindow, "WARN  DisplayManager::drawFrame Could not draw character 0 from frame abcd"}},
+      {"drawFrame past a transparent first character",
+       false,
+       [&] { return display.drawFrame(Vector(1, 1), Frame(3, 1, " bc"), true, WHITE, ' ', false); },
+       {noWindow, "WARN  DisplayManager::drawFrame Could not draw character 1 from frame  bc"}},
+      {"an empty frame",
+       false,
+       [&] { return display.drawFrame(Vector(1, 1), Frame(), false, WHITE, '0', false); },
+       {emptyFrame}},
+      {"swapBuffers",
+       false,
+       [&] { return display.swapBuffers(); },
+       {"Error  DisplayManager::swapBuffers window not loaded"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.windowOpen)
+      display.shutDown();
+    screen->cells.clear();
+    int result = 0;
+    EXPECT_EQ(linesOf([&] { result = c.call(); }), c.lines);
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(screen->cells.empty());
+  }
+}
+
+} // namespace

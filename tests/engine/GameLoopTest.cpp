@@ -1,0 +1,263 @@
+// The game loop on the manual clock: step numbers, what a pass does after game over is
+// set, the sleep that fills each 33 ms frame, and the start-up and shut-down of the
+// managers, failures included.
+
+#include "DisplayManager.h"
+#include "EventStep.h"
+#include "Frame.h"
+#include "GameManager.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "Object.h"
+#include "ResourceManager.h"
+#include "Sprite.h"
+#include "WorldManager.h"
+
+#include "TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+// Records the step numbers it is sent and ends the run at the step it is told.
+class StepRecorder : public Object {
+public:
+  explicit StepRecorder(int stopAt) : stopAt(stopAt) { setSolidness(SPECTRAL); }
+
+  int eventHandler(const Event &event) override {
+    if (event.getType() != STEP_EVENT)
+      return 0;
+    const int count = static_cast<const EventStep &>(event).getStepCount();
+    steps.push_back(count);
+    if (count == stopAt)
+      GameManager::getInstance().setGameOver(true);
+    return 1;
+  }
+
+  int stopAt;
+  std::vector<int> steps;
+};
+
+int countLines(const std::string &text) {
+  const std::vector<std::string> lines = readLogMessages();
+  return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+}
+
+GameManager &game() {
+  return GameManager::getInstance();
+}
+
+TEST(GameLoopTest, StepsCountFromOneWithoutGapsAndAgainInEveryRun) {
+  TestEngine engine;
+  StepRecorder *recorder = new StepRecorder(4);
+  game().run();
+  EXPECT_EQ(recorder->steps, (std::vector<int>{1, 2, 3, 4}));
+
+  recorder->steps.clear();
+  recorder->stopAt = 2;
+  game().setGameOver(false);
+  game().run();
+  EXPECT_EQ(recorder->steps, (std::vector<int>{1, 2}));
+  EXPECT_EQ(engine.input().getPasses(), 6);
+}
+
+TEST(GameLoopTest, RunWithGameOverAlreadySetMakesNoPass) {
+  TestEngine engine;
+  StepRecorder *recorder = new StepRecorder(1);
+  game().setGameOver(true);
+  game().run();
+  EXPECT_TRUE(recorder->steps.empty());
+  EXPECT_EQ(engine.input().getPasses(), 0);
+  EXPECT_EQ(engine.surface().getFramesShown(), 0);
+  EXPECT_TRUE(engine.platform().getSleeps().empty());
+}
+
+TEST(GameLoopTest, EachPassSleepsOutTheRestOfItsFrameOrReportsTheOverrun) {
+  struct Case {
+    long long passMilliseconds;
+    std::vector<long> sleeps;
+    std::string warning; // empty: none
+  };
+  const std::vector<Case> cases = {
+      {0, {33, 33, 33}, ""},
+      {10, {23, 23, 23}, ""},
+      {32, {1, 1, 1}, ""},
+      {33, {}, "WARN  Game loop took 33 milliseconds."},
+      {50, {}, "WARN  Game loop took 50 milliseconds."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.passMilliseconds);
+    TestEngine engine;
+    LogManager::getInstance().setFlush(true);
+    new StepRecorder(3);
+    // The loop reads the clock at the start and at the end of a pass.
+    engine.platform().setTickPerReading(c.passMilliseconds);
+    game().run();
+    EXPECT_EQ(engine.platform().getSleeps(), c.sleeps);
+    const std::vector<std::string> lines = readLogMessages();
+    const auto overruns = std::count_if(lines.begin(), lines.end(), [](const std::string &line) {
+      return line.rfind("WARN  Game loop took", 0) == 0;
+    });
+    EXPECT_EQ(overruns, c.warning.empty() ? 0 : 3);
+    if (!c.warning.empty()) {
+      EXPECT_EQ(countLines(c.warning), 3);
+    }
+  }
+}
+
+// Ends the game while it handles the step, with a velocity and a picture.
+class Quitter : public Object {
+public:
+  int eventHandler(const Event &event) override {
+    if (event.getType() == STEP_EVENT)
+      GameManager::getInstance().setGameOver(true);
+    return 0;
+  }
+};
+
+TEST(GameLoopTest, GameOverSetDuringTheStepStillMovesDrawsAndShowsThatPass) {
+  TestEngine engine;
+  Sprite sprite(1);
+  sprite.setWidth(1);
+  sprite.setHeight(1);
+  ASSERT_EQ(sprite.addFrame(Frame(1, 1, "@")), 0);
+  Quitter *quitter = new Quitter;
+  quitter->setSprite(&sprite);
+  quitter->setPosition(Vector(5, 5));
+  quitter->setDirection(Vector(1, 0));
+  quitter->setSpeed(1);
+
+  game().run();
+  EXPECT_EQ(engine.input().getPasses(), 1);
+  EXPECT_EQ(quitter->getPosition(), Vector(6, 5));
+  EXPECT_EQ(engine.surface().getFramesShown(), 1);
+  EXPECT_EQ(engine.surface().cell(6, 5).character, '@');
+  EXPECT_EQ(engine.surface().cell(5, 5).character, ' ');
+  EXPECT_EQ(engine.platform().getSleeps(), (std::vector<long>{33}));
+}
+
+TEST(GameLoopTest, StartUpStartsEveryManagerAndFitsWorldAndViewToTheWindow) {
+  TestEngine engine(TestEngine::Options{960, 600, false, false});
+  game().setGameOver(true);
+  ASSERT_EQ(game().startUp(), 0);
+  EXPECT_TRUE(game().isStarted());
+  EXPECT_FALSE(game().getGameOver());
+  for (Manager *manager : std::vector<Manager *>{
+           &LogManager::getInstance(), &WorldManager::getInstance(), &DisplayManager::getInstance(),
+           &InputManager::getInstance(), &ResourceManager::getInstance()})
+    EXPECT_TRUE(manager->isStarted()) << manager->getType();
+  EXPECT_EQ(GameManager::getInstance().getType(), "GameManager");
+  EXPECT_EQ(LogManager::getInstance().getType(), "LogManager");
+  EXPECT_EQ(WorldManager::getInstance().getType(), "WorldManager");
+  EXPECT_EQ(DisplayManager::getInstance().getType(), "DisplayManager");
+  EXPECT_EQ(InputManager::getInstance().getType(), "InputManager");
+  for (const Box &box :
+       {WorldManager::getInstance().getBoundary(), WorldManager::getInstance().getView()}) {
+    EXPECT_EQ(box.corner, Vector(0, 0));
+    EXPECT_EQ(box.farCorner, Vector(64, 24));
+  }
+}
+
+TEST(GameLoopTest, TheTimerResolutionIsHeldFromStartUpToTheFirstShutDown) {
+  TestEngine engine(TestEngine::Options{960, 600, false, false});
+  ManualPlatform &platform = engine.platform();
+  ASSERT_EQ(game().startUp(), 0);
+  EXPECT_EQ(platform.getResolutionRequests(), 1);
+  EXPECT_EQ(platform.getResolutionReleases(), 0);
+  new StepRecorder(2);
+  game().run();
+  EXPECT_EQ(platform.getResolutionReleases(), 0);
+
+  game().shutDown();
+  EXPECT_EQ(platform.getResolutionReleases(), 1);
+  EXPECT_FALSE(game().isStarted());
+  // Game over stays set, so a later run makes no pass.
+  EXPECT_TRUE(game().getGameOver());
+  const int passes = engine.input().getPasses();
+  game().run();
+  EXPECT_EQ(engine.input().getPasses(), passes);
+
+  game().shutDown();
+  EXPECT_EQ(platform.getResolutionRequests(), 1);
+  EXPECT_EQ(platform.getResolutionReleases(), 1);
+}
+
+struct StartFailure {
+  std::string name;
+  std::function<void(TestEngine &)> arrange;
+  std::string message; // empty: the log itself failed, so nothing is written
+  bool logStarted;
+  bool worldStarted;
+};
+
+void PrintTo(const StartFailure &failure, std::ostream *out) {
+  *out << failure.name;
+}
+
+class GameStartFailureTest : public ::testing::TestWithParam<StartFailure> {};
+
+TEST_P(GameStartFailureTest, StopsAtTheFirstFailureAndShutsDownSafely) {
+  const StartFailure &failure = GetParam();
+  TestEngine engine(TestEngine::Options{960, 600, false, false});
+  failure.arrange(engine);
+
+  EXPECT_EQ(game().startUp(), -1);
+  EXPECT_FALSE(game().isStarted());
+  EXPECT_EQ(LogManager::getInstance().isStarted(), failure.logStarted);
+  EXPECT_EQ(WorldManager::getInstance().isStarted(), failure.worldStarted);
+  EXPECT_FALSE(DisplayManager::getInstance().isStarted());
+  EXPECT_FALSE(InputManager::getInstance().isStarted());
+  EXPECT_FALSE(ResourceManager::getInstance().isStarted());
+  EXPECT_EQ(engine.platform().getResolutionRequests(), 0);
+
+  game().shutDown();
+  game().shutDown();
+  for (Manager *manager : std::vector<Manager *>{
+           &LogManager::getInstance(), &WorldManager::getInstance(), &DisplayManager::getInstance(),
+           &InputManager::getInstance(), &ResourceManager::getInstance()})
+    EXPECT_FALSE(manager->isStarted()) << manager->getType();
+  EXPECT_EQ(engine.platform().getResolutionReleases(), 0);
+  EXPECT_EQ(LogManager::getInstance().writeLog("INFO  after the end"), 0);
+  if (failure.message.empty())
+    EXPECT_FALSE(std::filesystem::is_regular_file(LOGFILE_NAME));
+  else
+    EXPECT_EQ(countLines(failure.message), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, GameStartFailureTest,
+    ::testing::Values(
+        StartFailure{"LogCannotBeOpened",
+                     [](TestEngine &) { std::filesystem::create_directory(LOGFILE_NAME); }, "",
+                     false, false},
+        StartFailure{"NoDisplay",
+                     [](TestEngine &engine) {
+                       engine.platform().setDisplayAvailable(false);
+                       DisplayManager::getInstance().measureDesktop();
+                     },
+                     "Error  DisplayWindow::StartUp(): Could not create winodw", true, true},
+        StartFailure{"WindowCannotBeCreated",
+                     [](TestEngine &engine) { engine.surface().setOpenFails(true); },
+                     "Error  DisplayWindow::StartUp(): Could not create winodw", true, true}),
+    [](const ::testing::TestParamInfo<StartFailure> &info) { return info.param.name; });
+
+TEST(GameLoopTest, TheInputManagerNeedsAStartedDisplay) {
+  TestEngine engine(TestEngine::Options{960, 600, false, false});
+  ASSERT_EQ(LogManager::getInstance().startUp(), 0);
+  EXPECT_EQ(InputManager::getInstance().startUp(), -1);
+  EXPECT_FALSE(InputManager::getInstance().isStarted());
+  LogManager::getInstance().shutDown();
+  EXPECT_EQ(readLogMessages(), (std::vector<std::string>{
+                                   "ERROR  InputManager::startUp() display manager not started"}));
+}
+
+} // namespace

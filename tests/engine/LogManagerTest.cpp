@@ -1,0 +1,157 @@
+// The log: one "hh:mm:ss: message" line per call, the characters written as the result,
+// nothing without an open file, flushing on request, and a fresh file at every start.
+
+#include "LogManager.h"
+#include "ManualPlatform.h"
+#include "Platform.h"
+
+#include "ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+long long at(int hours, int minutes, int seconds) {
+  return ((hours * 60LL + minutes) * 60 + seconds) * 1000;
+}
+
+// A log in a directory of its own, stamped by a clock the test sets.
+class LogManagerTest : public ::testing::Test {
+protected:
+  void SetUp() override { Platform::install(&clock); }
+  void TearDown() override {
+    LogManager::getInstance().shutDown();
+    Platform::install(nullptr);
+  }
+
+  LogManager &log() { return LogManager::getInstance(); }
+
+  ScratchDir scratch;
+  ManualPlatform clock;
+};
+
+TEST_F(LogManagerTest, EachLineIsTheTimeStampAColonABlankAndTheMessage) {
+  struct Case {
+    long long time;
+    std::string message;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {at(0, 0, 0), "INFO  midnight", "00:00:00: INFO  midnight\n"},
+      {at(7, 5, 9), "WARN  leading zeros", "07:05:09: WARN  leading zeros\n"},
+      {at(13, 30, 0), "Error  afternoon", "13:30:00: Error  afternoon\n"},
+      {at(23, 59, 59), "", "23:59:59: \n"},
+  };
+  ASSERT_EQ(log().startUp(), 0);
+  log().setFlush(true);
+  std::string expected;
+  long long now = 0;
+  for (const Case &c : cases) {
+    clock.advance(c.time - now);
+    now = c.time;
+    EXPECT_EQ(log().writeLog("%s", c.message.c_str()), static_cast<int>(c.line.size())) << c.line;
+    expected += c.line;
+  }
+  EXPECT_EQ(readLogFile(), expected);
+}
+
+TEST_F(LogManagerTest, TheMessageIsFormattedPrintfStyle) {
+  ASSERT_EQ(log().startUp(), 0);
+  clock.advance(at(9, 8, 7));
+  const std::string line = "09:08:07: WARN  Game loop took 41 milliseconds, 2 left\n";
+  EXPECT_EQ(log().writeLog("WARN  Game loop took %lu milliseconds, %d %s", 41UL, 2, "left"),
+            static_cast<int>(line.size()));
+  log().shutDown();
+  EXPECT_EQ(readLogFile(), line);
+}
+
+TEST_F(LogManagerTest, TwoLinesInTheSameSecondStayTwoLines) {
+  ASSERT_EQ(log().startUp(), 0);
+  clock.advance(at(10, 0, 1));
+  log().writeLog("first");
+  clock.advance(999);
+  log().writeLog("second");
+  log().shutDown();
+  EXPECT_EQ(readLogFile(), "10:00:01: first\n10:00:01: second\n");
+}
+
+TEST_F(LogManagerTest, AMessageWithItsOwnNewlineGetsOnlyOneMore) {
+  ASSERT_EQ(log().startUp(), 0);
+  EXPECT_EQ(log().writeLog("one\ntwo"), 18);
+  log().shutDown();
+  EXPECT_EQ(readLogFile(), "00:00:00: one\ntwo\n");
+}
+
+TEST_F(LogManagerTest, WithoutTheTimeOfDayTheLineStartsWithTimeErrorAndNoSeparator) {
+  ASSERT_EQ(log().startUp(), 0);
+  clock.setTimeOfDayAvailable(false);
+  const std::string line = "**time error**INFO  no clock\n";
+  EXPECT_EQ(log().writeLog("INFO  no clock"), static_cast<int>(line.size()));
+  clock.setTimeOfDayAvailable(true);
+  log().writeLog("back");
+  log().shutDown();
+  EXPECT_EQ(readLogFile(), line + "00:00:00: back\n");
+}
+
+TEST_F(LogManagerTest, WithNoOpenFileNothingIsWrittenAndZeroReturned) {
+  // Never started: there is no file at all.
+  EXPECT_EQ(log().writeLog("INFO  too early"), 0);
+  EXPECT_FALSE(std::filesystem::exists(LOGFILE_NAME));
+
+  ASSERT_EQ(log().startUp(), 0);
+  log().writeLog("kept");
+  log().shutDown();
+  EXPECT_EQ(log().writeLog("INFO  too late"), 0);
+  EXPECT_EQ(readLogFile(), "00:00:00: kept\n");
+}
+
+TEST_F(LogManagerTest, AFileThatCannotBeOpenedFailsTheStartAndTakesNoLines) {
+  std::filesystem::create_directory(LOGFILE_NAME);
+  EXPECT_EQ(log().startUp(), -1);
+  EXPECT_FALSE(log().isStarted());
+  EXPECT_EQ(log().writeLog("INFO  nowhere"), 0);
+}
+
+TEST_F(LogManagerTest, OnceFlushingIsOnEachLineIsOnDiskWhenTheCallReturns) {
+  ASSERT_EQ(log().startUp(), 0);
+  log().writeLog("before");
+  log().setFlush(true);
+  log().writeLog("Started Up!");
+  // Read while the file is still open.
+  EXPECT_EQ(readLogFile(), "00:00:00: before\n00:00:00: Started Up!\n");
+  clock.advance(at(0, 0, 2));
+  log().writeLog("later");
+  EXPECT_EQ(readLogMessages(), (std::vector<std::string>{"before", "Started Up!", "later"}));
+}
+
+TEST_F(LogManagerTest, ShuttingDownTwiceIsHarmlessAndTheLogCanStartAgain) {
+  ASSERT_EQ(log().startUp(), 0);
+  EXPECT_TRUE(log().isStarted());
+  log().writeLog("first run");
+  log().shutDown();
+  log().shutDown();
+  EXPECT_FALSE(log().isStarted());
+  EXPECT_EQ(readLogFile(), "00:00:00: first run\n");
+
+  ASSERT_EQ(log().startUp(), 0);
+  log().writeLog("second run");
+  log().shutDown();
+  EXPECT_EQ(readLogFile(), "00:00:00: second run\n");
+}
+
+TEST_F(LogManagerTest, StartingTruncatesAnOlderLog) {
+  scratch.writeFile(LOGFILE_NAME, "12:00:00: an old game\n12:00:01: with two lines\n");
+  ASSERT_EQ(log().startUp(), 0);
+  log().setFlush(true);
+  EXPECT_EQ(readLogFile(), "");
+  log().writeLog("new game");
+  EXPECT_EQ(readLogFile(), "00:00:00: new game\n");
+}
+
+} // namespace

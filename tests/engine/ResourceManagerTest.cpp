@@ -1,0 +1,191 @@
+// The resource manager: sprites and sounds found by their exact label, the first of two
+// under one label, failed loads that take no slot, and full tables.
+
+#include "ResourceManager.h"
+#include "LogManager.h"
+#include "Sound.h"
+#include "Sprite.h"
+
+#include "ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+std::string spriteFile(const std::string &color) {
+  return "frames 1\nwidth 1\nheight 1\ncolor " + color + "\n*\nend\neof\n";
+}
+
+void putLittleEndian(std::string &out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i)
+    out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// A tiny PCM WAV: the 44-byte header and a few 16-bit mono samples.
+std::string tinyWav() {
+  const std::uint32_t samples = 16;
+  const std::uint32_t dataSize = samples * 2;
+  std::string wav = "RIFF";
+  putLittleEndian(wav, 36 + dataSize, 4);
+  wav += "WAVEfmt ";
+  putLittleEndian(wav, 16, 4);    // fmt chunk size
+  putLittleEndian(wav, 1, 2);     // PCM
+  putLittleEndian(wav, 1, 2);     // mono
+  putLittleEndian(wav, 8000, 4);  // sample rate
+  putLittleEndian(wav, 16000, 4); // byte rate
+  putLittleEndian(wav, 2, 2);     // block align
+  putLittleEndian(wav, 16, 2);    // bits per sample
+  wav += "data";
+  putLittleEndian(wav, dataSize, 4);
+  for (std::uint32_t i = 0; i < samples; ++i)
+    putLittleEndian(wav, (i % 2) ? 0x2000 : 0xe000, 2);
+  return wav;
+}
+
+class ResourceManagerTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    LogManager::getInstance().startUp();
+    ResourceManager::getInstance().startUp();
+  }
+  void TearDown() override {
+    ResourceManager::getInstance().shutDown();
+    LogManager::getInstance().shutDown();
+  }
+  // The log so far; the log is closed by reading it.
+  std::vector<std::string> log() {
+    LogManager::getInstance().shutDown();
+    return readLogMessages();
+  }
+
+  ResourceManager &rm = ResourceManager::getInstance();
+  ScratchDir scratch;
+};
+
+TEST_F(ResourceManagerTest, IsAManagerStartedAndStopped) {
+  EXPECT_EQ(rm.getType(), "ResourceManager");
+  EXPECT_TRUE(rm.isStarted());
+  rm.shutDown();
+  EXPECT_FALSE(rm.isStarted());
+}
+
+TEST_F(ResourceManagerTest, SpritesAreFoundByExactLabel) {
+  scratch.writeFile("sprites/ship-spr.txt", spriteFile("red"));
+  scratch.writeFile("sprites/rock-spr.txt", spriteFile("blue"));
+  scratch.writeFile("sprites/bad-spr.txt", "frames 0\n");
+  EXPECT_EQ(rm.loadSprite("sprites/ship-spr.txt", "ship"), 0);
+  EXPECT_EQ(rm.loadSprite("sprites/bad-spr.txt", "bad"), -1);
+  EXPECT_EQ(rm.loadSprite("sprites/none-spr.txt", "none"), -1);
+  EXPECT_EQ(rm.loadSprite("sprites/rock-spr.txt", "rock"), 0);
+
+  Sprite *ship = rm.getSprite("ship");
+  Sprite *rock = rm.getSprite("rock");
+  ASSERT_NE(ship, nullptr);
+  ASSERT_NE(rock, nullptr);
+  EXPECT_EQ(ship->getColor(), RED);
+  EXPECT_EQ(rock->getColor(), BLUE);
+  EXPECT_EQ(rm.getSprite("Ship"), nullptr);
+  EXPECT_EQ(rm.getSprite("shi"), nullptr);
+  EXPECT_EQ(rm.getSprite("bad"), nullptr);
+
+  const std::vector<std::string> expected = {
+      "Error  ResourceManager::loadSprite() could not read the number of frames for sprite: bad",
+      "Line: 1",
+      "Error  ResourceManager::loadSprite() Could not open file sprites/none-spr.txt",
+      "WARN  RM::getSprite() Could not get sprite with label Ship",
+      "WARN  RM::getSprite() Could not get sprite with label shi",
+      "WARN  RM::getSprite() Could not get sprite with label bad",
+  };
+  EXPECT_EQ(log(), expected);
+}
+
+TEST_F(ResourceManagerTest, FirstOfTwoSpritesUnderOneLabelWins) {
+  scratch.writeFile("red-spr.txt", spriteFile("red"));
+  scratch.writeFile("green-spr.txt", spriteFile("green"));
+  ASSERT_EQ(rm.loadSprite("red-spr.txt", "ship"), 0);
+  ASSERT_EQ(rm.loadSprite("green-spr.txt", "ship"), 0);
+  ASSERT_NE(rm.getSprite("ship"), nullptr);
+  EXPECT_EQ(rm.getSprite("ship")->getColor(), RED);
+}
+
+TEST_F(ResourceManagerTest, ShutDownForgetsSpritesButKeepsSounds) {
+  scratch.writeFile("ship-spr.txt", spriteFile("red"));
+  scratch.writeFile("laser.wav", tinyWav());
+  ASSERT_EQ(rm.loadSprite("ship-spr.txt", "ship"), 0);
+  ASSERT_EQ(rm.loadSound("laser.wav", "laser"), 0);
+  rm.shutDown();
+  EXPECT_EQ(rm.getSprite("ship"), nullptr);
+  EXPECT_NE(rm.getSound("laser"), nullptr);
+  EXPECT_EQ(log(),
+            std::vector<std::string>{"WARN  RM::getSprite() Could not get sprite with label ship"});
+}
+
+TEST_F(ResourceManagerTest, TheThousandAndFirstSpriteIsRefused) {
+  scratch.writeFile("ship-spr.txt", spriteFile("red"));
+  for (int i = 0; i < MAX_SPRITES; ++i)
+    ASSERT_EQ(rm.loadSprite("ship-spr.txt", "ship" + std::to_string(i)), 0) << i;
+  EXPECT_EQ(rm.loadSprite("ship-spr.txt", "one-too-many"), -1);
+  EXPECT_NE(rm.getSprite("ship999"), nullptr);
+  EXPECT_EQ(rm.getSprite("one-too-many"), nullptr);
+  const std::vector<std::string> expected = {
+      "Warn  ResourceManager::loadSprite Could not load sprite, sprite array is full",
+      "WARN  RM::getSprite() Could not get sprite with label one-too-many",
+  };
+  EXPECT_EQ(log(), expected);
+}
+
+TEST_F(ResourceManagerTest, SoundsAreFoundByExactLabel) {
+  scratch.writeFile("sounds/a.wav", tinyWav());
+  const std::vector<std::string> labels = {"machineGun", "rocket", "laser"};
+  for (const std::string &label : labels)
+    ASSERT_EQ(rm.loadSound("sounds/a.wav", label), 0);
+  Sound *gun = rm.getSound("machineGun");
+  Sound *rocket = rm.getSound("rocket");
+  Sound *laser = rm.getSound("laser");
+  ASSERT_NE(gun, nullptr);
+  ASSERT_NE(rocket, nullptr);
+  ASSERT_NE(laser, nullptr);
+  EXPECT_NE(gun, rocket);
+  EXPECT_NE(rocket, laser);
+  EXPECT_NE(gun, laser);
+  EXPECT_EQ(laser->getLabel(), "laser");
+  EXPECT_EQ(rm.getSound("Laser"), nullptr);
+  EXPECT_EQ(log(),
+            std::vector<std::string>{"WARN  RM::getSound() Could not get sounds with label Laser"});
+}
+
+// A failed load takes no slot: after it, all 128 slots still take a sound, and only
+// the 129th is refused.
+TEST_F(ResourceManagerTest, FailedSoundLoadTakesNoSlotAndTheTableHolds128) {
+  scratch.writeFile("a.wav", tinyWav());
+  scratch.writeFile("broken.wav", "RIFF not really");
+  EXPECT_EQ(rm.loadSound("missing.wav", "missing"), -1);
+  EXPECT_EQ(rm.loadSound("broken.wav", "broken"), -1);
+  ASSERT_EQ(rm.loadSound("a.wav", "first"), 0);
+  Sound *first = rm.getSound("first");
+  for (int i = 1; i < MAX_SOUNDS; ++i)
+    ASSERT_EQ(rm.loadSound("a.wav", "sound" + std::to_string(i)), 0) << i;
+  EXPECT_EQ(rm.loadSound("a.wav", "one-too-many"), -1);
+  // The table never moves, so a sound handed out early is still the same one.
+  EXPECT_EQ(rm.getSound("first"), first);
+  EXPECT_NE(rm.getSound("sound127"), nullptr);
+  EXPECT_EQ(rm.getSound("missing"), nullptr);
+
+  const std::vector<std::string> expected = {
+      "Error  Sound::loadSound() Could not load sound from file: missing.wav",
+      "Error  ResourceManager::loadSound Could not load sound from file: missing.wav",
+      "Error  Sound::loadSound() Could not load sound from file: broken.wav",
+      "Error  ResourceManager::loadSound Could not load sound from file: broken.wav",
+      "Warn  ResourceManager::loadSound Could not load sound, sound array is full",
+      "WARN  RM::getSound() Could not get sounds with label missing",
+  };
+  EXPECT_EQ(log(), expected);
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+// Reading sprite files: every fault a hand-drawn file can have, with the exact log lines
+// the game writes about it, and the sprite that a good file gives.
+
+#include "SpriteFile.h"
+#include "Frame.h"
+#include "LogManager.h"
+#include "Sprite.h"
+
+#include "ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+const char LABEL[] = "ship";
+const char FILE_NAME[] = "ship-spr.txt";
+
+const std::string FRAMES_MESSAGE =
+    "Error  ResourceManager::loadSprite() could not read the number of frames for sprite: ship";
+const std::string WIDTH_MESSAGE =
+    "Error  ResourceManager::loadSprite() could not read the width for sprite: ship";
+const std::string HEIGHT_MESSAGE =
+    "Error  ResourceManager::loadSprite() could not read the height for sprite: ship";
+const std::string COLOR_MESSAGE =
+    "Error  ResourceManager::loadSprite() could not read the color for sprite: ship";
+const std::string FRAME_1_MESSAGE =
+    "Error  ResourceManager::loadSprite Could not load frame number 1 of sprite ship";
+
+// The header of a one-frame sprite of 1 x 1 character.
+const std::string HEADER_1X1 = "frames 1\nwidth 1\nheight 1\ncolor red\n";
+
+// Turns every LF into CR LF.
+std::string withCrLf(const std::string &text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+class SpriteFileTest : public ::testing::Test {
+protected:
+  void SetUp() override { LogManager::getInstance().startUp(); }
+  void TearDown() override { LogManager::getInstance().shutDown(); }
+
+  // Writes the file, reads it as a sprite and hands back the log it left.
+  std::unique_ptr<Sprite> load(const std::string &contents, std::vector<std::string> &log) {
+    scratch.writeFile(FILE_NAME, contents);
+    LogManager::getInstance().startUp();
+    std::unique_ptr<Sprite> sprite = readSpriteFile(FILE_NAME, LABEL);
+    LogManager::getInstance().shutDown();
+    log = readLogMessages();
+    return sprite;
+  }
+
+  ScratchDir scratch;
+};
+
+struct FileCase {
+  std::string name;
+  std::string contents;
+  std::vector<std::string> log;
+  // The frame strings of the sprite read; none when the file must be refused.
+  std::vector<std::string> frames = {};
+  Color color = WHITE;
+};
+
+TEST_F(SpriteFileTest, EachFileGivesItsSpriteOrItsMessages) {
+  const std::string twoFrames3x2 = "frames 2\nwidth 3\nheight 2\ncolor green\n"
+                                   "abc\ndef\nend\nghi\njkl\nend\neof\n";
+  const std::vector<FileCase> cases = {
+      {"one frame of one character", HEADER_1X1 + "*\nend\neof\n", {}, {"*"}, RED},
+      {"two frames of 3 x 2", twoFrames3x2, {}, {"abcdef", "ghijkl"}, GREEN},
+      {"CR LF reads like LF", withCrLf(twoFrames3x2), {}, {"abcdef", "ghijkl"}, GREEN},
+      {"only the CR right before LF is a line end",
+       HEADER_1X1 + "\r\r\nend\neof\n",
+       {},
+       {"\r"},
+       RED},
+      {"blanks in a row are cells",
+       "frames 1\nwidth 3\nheight 1\ncolor red\n a \nend\neof\n",
+       {},
+       {" a "},
+       RED},
+      {"nothing after eof is read", HEADER_1X1 + "*\nend\neof\ngarbage", {}, {"*"}, RED},
+      {"frames value followed by a letter",
+       "frames 2x\nwidth 1\nheight 1\ncolor red\n"
+       "*\nend\n+\nend\neof\n",
+       {},
+       {"*", "+"},
+       RED},
+      {"any separator after the tag",
+       "frames:1\nwidth=1\nheight_1\ncolor-red\n*\nend\neof\n",
+       {},
+       {"*"},
+       RED},
+      {"two blanks before a number",
+       "frames 1\nwidth  1\nheight 1\ncolor red\n*\nend\neof\n",
+       {},
+       {"*"},
+       RED},
+      {"two blanks before the colour word",
+       "frames 1\nwidth 1\nheight 1\ncolor  red\n*\nend\neof\n",
+       {},
+       {"*"},
+       WHITE},
+      {"colour word with a capital",
+       "frames 1\nwidth 1\nheight 1\ncolor Red\n*\nend\neof\n",
+       {},
+       {"*"},
+       WHITE},
+
+      {"empty file", "", {"Error  Sprite::readLine() Line not good", FRAMES_MESSAGE, "Line: -1"}},
+      {"first line is no frames line",
+       "hello\n",
+       {"Error  Sprite::readLine() Line 0. Did not find tag frames", "Line was \"hello\"",
+        FRAMES_MESSAGE, "Line: -1"}},
+      {"header lines in another order",
+       "width 1\nframes 1\nheight 1\ncolor red\n*\nend\neof\n",
+       {"Error  Sprite::readLine() Line 0. Did not find tag frames", "Line was \"width 1\"",
+        FRAMES_MESSAGE, "Line: -1"}},
+      {"frames line without a line end",
+       "frames 1",
+       {"Error  Sprite::readLine() Line not good", FRAMES_MESSAGE, "Line: -1"}},
+      {"frames value 0", "frames 0\n", {FRAMES_MESSAGE, "Line: 1"}},
+      {"frames tag only", "frames\n", {FRAMES_MESSAGE, "Line: 0"}},
+      {"frames tag and separator only", "frames \n", {FRAMES_MESSAGE, "Line: 0"}},
+      {"width -3", "frames 1\nwidth -3\n", {WIDTH_MESSAGE, "Line: 2"}},
+      {"width tag only", "frames 1\nwidth \n", {WIDTH_MESSAGE, "Line: 1"}},
+      {"height is not a number", "frames 1\nwidth 1\nheight tall\n", {HEIGHT_MESSAGE, "Line: 3"}},
+      {"height line missing",
+       "frames 1\nwidth 1\ncolor red\n",
+       {"Error  Sprite::readLine() Line 2. Did not find tag height", "Line was \"color red\"",
+        HEIGHT_MESSAGE, "Line: 1"}},
+      {"colour tag only keeps its count",
+       "frames 1\nwidth 1\nheight 1\ncolor \n",
+       {COLOR_MESSAGE, "Line: 4"}},
+      {"colour line missing",
+       "frames 1\nwidth 1\nheight 1\n",
+       {"Error  Sprite::readLine() Line not good", COLOR_MESSAGE, "Line: 3"}},
+
+      {"row one character too long",
+       HEADER_1X1 + "**\nend\neof\n",
+       {"Error  Sprite::readFrame Line 5. Line width 2, expected 1", "Line is: \"**\"",
+        FRAME_1_MESSAGE, "Line: 5"}},
+      {"row too long with CR LF",
+       withCrLf(HEADER_1X1 + "**\nend\neof\n"),
+       {"Error  Sprite::readFrame Line 5. Line width 2, expected 1", "Line is: \"**\"",
+        FRAME_1_MESSAGE, "Line: 5"}},
+      {"second row one character too short",
+       "frames 1\nwidth 3\nheight 2\ncolor red\nabc\nde\nend\neof\n",
+       {"Error  Sprite::readFrame Line 6. Line width 2, expected 3", "Line is: \"de\"",
+        FRAME_1_MESSAGE, "Line: 6"}},
+      {"frame closed by END",
+       HEADER_1X1 + "*\nEND\neof\n",
+       {"Error  Sprite::readFrame Line 6 is not end", "Line is \"END\"", FRAME_1_MESSAGE,
+        "Line: 6"}},
+      {"frame closed by end and a blank",
+       HEADER_1X1 + "*\nend \neof\n",
+       {"Error  Sprite::readFrame Line 6 is not end", "Line is \"end \"", FRAME_1_MESSAGE,
+        "Line: 6"}},
+      {"file ends inside a frame",
+       "frames 2\nwidth 3\nheight 2\ncolor red\nabc\ndef\nend\nghi\n",
+       {"Error  Sprite::readFrame Line 9 not good",
+        "Error  ResourceManager::loadSprite Could not load frame number 2 of sprite ship",
+        "Line: 9"}},
+      {"file ends after the last end",
+       HEADER_1X1 + "*\nend\n",
+       {"Error  Sprite::loadSprite Line 6 not good"}},
+      {"eof without a line end",
+       HEADER_1X1 + "*\nend\neof",
+       {"Error  Sprite::loadSprite Line 6 not good"}},
+      {"more frames than declared",
+       HEADER_1X1 + "*\nend\n+\nend\neof\n",
+       {"Error  Sprite::loadSprite Line 6 is not eof", "Line is \"+\""}},
+      {"eof in capitals",
+       HEADER_1X1 + "*\nend\nEOF\n",
+       {"Error  Sprite::loadSprite Line 6 is not eof", "Line is \"EOF\""}},
+      // The claim alone must cost nothing: the file fails at its first missing frame.
+      {"two billion frames claimed, one there",
+       "frames 2000000000\nwidth 1\nheight 1\ncolor red\n*\nend\neof\n",
+       {"Error  Sprite::readFrame Line 7. Line width 3, expected 1", "Line is: \"eof\"",
+        "Error  ResourceManager::loadSprite Could not load frame number 2 of sprite ship",
+        "Line: 7"}},
+      {"two billion frames claimed, file ends",
+       "frames 2000000000\nwidth 1\nheight 1\ncolor red\n*\nend\n",
+       {"Error  Sprite::readFrame Line 7 not good",
+        "Error  ResourceManager::loadSprite Could not load frame number 2 of sprite ship",
+        "Line: 7"}},
+  };
+
+  for (const FileCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> log;
+    std::unique_ptr<Sprite> sprite = load(c.contents, log);
+    EXPECT_EQ(log, c.log);
+    if (c.frames.empty()) {
+      EXPECT_EQ(sprite, nullptr);
+      continue;
+    }
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getLabel(), LABEL);
+    EXPECT_EQ(sprite->getColor(), c.color);
+    ASSERT_EQ(sprite->getFrameCount(), static_cast<int>(c.frames.size()));
+    for (int i = 0; i < sprite->getFrameCount(); ++i) {
+      const Frame frame = sprite->getFrame(i);
+      EXPECT_EQ(frame.getString(), c.frames[i]);
+      EXPECT_EQ(frame.getWidth(), sprite->getWidth());
+      EXPECT_EQ(frame.getHeight(), sprite->getHeight());
+    }
+  }
+}
+
+TEST_F(SpriteFileTest, MissingFileNamesTheFile) {
+  LogManager::getInstance().startUp();
+  EXPECT_EQ(readSpriteFile("sprites/nothing-spr.txt", LABEL), nullptr);
+  LogManager::getInstance().shutDown();
+  EXPECT_EQ(readLogMessages(), std::vector<std::string>{"Error  ResourceManager::loadSprite() "
+                                                        "Could not open file "
+                                                        "sprites/nothing-spr.txt"});
+}
+
+TEST_F(SpriteFileTest, GetFrameOutsideTheFramesIsEmpty) {
+  std::vector<std::string> log;
+  std::unique_ptr<Sprite> sprite = load(HEADER_1X1 + "*\nend\neof\n", log);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->getFrame(0).getString().size(), 1u);
+  for (int index : {1, -1, 2000000000}) {
+    SCOPED_TRACE(index);
+    const Frame frame = sprite->getFrame(index);
+    EXPECT_EQ(frame.getWidth(), 0);
+    EXPECT_EQ(frame.getHeight(), 0);
+    EXPECT_EQ(frame.getString(), "");
+  }
+}
+
+TEST(ColorFromName, OnlyTheEightExactWordsAreColours) {
+  const std::vector<std::pair<std::string, Color>> cases = {
+      {"black", BLACK}, {"red", RED},         {"green", GREEN},  {"yellow", YELLOW},
+      {"blue", BLUE},   {"magenta", MAGENTA}, {"cyan", CYAN},    {"white", WHITE},
+      {"Red", WHITE},   {" red", WHITE},      {"red ", WHITE},   {"re", WHITE},
+      {"", WHITE},      {"BLACK", WHITE},     {"blackk", WHITE}, {std::string("red\0", 4), WHITE},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.first);
+    EXPECT_EQ(colorFromName(c.first), c.second);
+  }
+}
+
+TEST_F(SpriteFileTest, AddFrameRefusesWrongSizeAndFullSprite) {
+  Sprite sprite(1);
+  sprite.setWidth(2);
+  sprite.setHeight(1);
+  EXPECT_EQ(sprite.addFrame(Frame(3, 1, "abc")), -1);
+  EXPECT_EQ(sprite.addFrame(Frame(2, 2, "abcd")), -1);
+  EXPECT_EQ(sprite.addFrame(Frame(2, 1, "ab")), 0);
+  EXPECT_EQ(sprite.addFrame(Frame(2, 1, "cd")), -1);
+  EXPECT_EQ(sprite.getFrameCount(), 1);
+  EXPECT_EQ(sprite.getFrame(0).getString(), "ab");
+
+  Sprite none(0);
+  EXPECT_EQ(none.addFrame(Frame()), -1);
+
+  LogManager::getInstance().shutDown();
+  const std::vector<std::string> expected = {
+      "Warn  Sprite::addFrame() could not add frame, wrong dimensions",
+      "Frame has string abc",
+      "Warn  Sprite::addFrame() could not add frame, wrong dimensions",
+      "Frame has string abcd",
+      "Warn  Sprite::addFrame() could not add to full sprite: NoName",
+      "Warn  Sprite::addFrame() could not add to full sprite: NoName",
+  };
+  EXPECT_EQ(readLogMessages(), expected);
+}
+
+TEST(SpriteTest, HugeFrameCountGrowsOnlyAsFramesArrive) {
+  Sprite sprite(2000000000);
+  sprite.setWidth(1);
+  sprite.setHeight(1);
+  for (int i = 0; i < 100; ++i)
+    ASSERT_EQ(sprite.addFrame(Frame(1, 1, std::string(1, static_cast<char>('!' + i)))), 0);
+  EXPECT_EQ(sprite.getFrameCount(), 100);
+  EXPECT_EQ(sprite.getFrame(99).getString(), std::string(1, static_cast<char>('!' + 99)));
+  EXPECT_EQ(sprite.getLabel(), "NoName");
+  EXPECT_EQ(sprite.getColor(), COLOR_DEFAULT);
+}
+
+} // namespace

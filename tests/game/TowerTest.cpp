@@ -1,0 +1,579 @@
+// The towers: which enemy they aim at, when they fire, what a shot makes, and what an
+// upgrade costs and gives.
+
+#include "GameTestKit.h"
+
+#include "Bank.h"
+#include "BeamProjectile.h"
+#include "BeamTower.h"
+#include "BulletProjectile.h"
+#include "GunTower.h"
+#include "LightEnemy.h"
+#include "ResourceManager.h"
+#include "RocketProjectile.h"
+#include "RocketTower.h"
+#include "Sprite.h"
+#include "TowerKind.h"
+
+#include <cctype>
+
+namespace {
+
+using zv::Vector;
+
+const Vector TOWER_AT(100, 100);
+
+class TowerField : public ::testing::Test {
+protected:
+  explicit TowerField(std::vector<std::string> missing = {}) : field(std::move(missing)) {
+    bank = &Bank::getInstance();
+  }
+  // A light enemy standing still (there is no road) with plenty of health.
+  Enemy *enemyAt(Vector where) {
+    Enemy *enemy = new LightEnemy();
+    enemy->setHealth(1000000);
+    enemy->setPosition(where);
+    return enemy;
+  }
+  Tower *makeTower(int kind, Vector where) {
+    switch (kind) {
+    case 1:
+      return new GunTower(where);
+    case 2:
+      return new RocketTower(where);
+    case 3:
+      return new BeamTower(where);
+    default:
+      return new Tower(where);
+    }
+  }
+  void upgradeTimes(Tower *tower, int times) {
+    bank->setValue(1000000);
+    for (int i = 0; i < times; ++i)
+      ASSERT_EQ(tower->upgrade(), 0);
+  }
+  kit::Field field;
+  Bank *bank = nullptr;
+};
+
+// ---- The choice of a target ----------------------------------------------------------
+
+struct TargetCase {
+  const char *name;
+  std::vector<Vector> enemies; // made in this order
+  int firstResult;
+  int firstTarget;                           // index into enemies, -1 for none
+  std::vector<std::pair<int, Vector>> moves; // then these enemies move
+  int secondResult;
+  int secondTarget;
+};
+
+void PrintTo(const TargetCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class TargetChoice : public TowerField, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(TargetChoice, KeepsOrChoosesTheNearestEnemyInRange) {
+  const TargetCase &c = GetParam();
+  Tower *tower = new Tower(TOWER_AT);
+  std::vector<Enemy *> enemies;
+  for (Vector at : c.enemies)
+    enemies.push_back(enemyAt(at));
+  auto targetIndex = [&]() {
+    for (size_t i = 0; i < enemies.size(); ++i)
+      if (tower->getTarget() == enemies[i])
+        return static_cast<int>(i);
+    return tower->getTarget() ? -2 : -1;
+  };
+
+  EXPECT_EQ(tower->findTarget(), c.firstResult);
+  EXPECT_EQ(targetIndex(), c.firstTarget);
+  for (const auto &move : c.moves)
+    enemies[static_cast<size_t>(move.first)]->setPosition(move.second);
+  EXPECT_EQ(tower->findTarget(), c.secondResult);
+  EXPECT_EQ(targetIndex(), c.secondTarget);
+  if (c.secondTarget >= 0) {
+    EXPECT_TRUE(enemies[static_cast<size_t>(c.secondTarget)]->getWatchers().contains(tower));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tower, TargetChoice,
+    ::testing::Values(
+        TargetCase{"ExactlyAtRangeIsNotChosen", {Vector(110, 100)}, 1, -1, {}, 1, -1},
+        TargetCase{"ExactlyAtRangeIsKept", {Vector(105, 100)}, 0, 0, {{0, Vector(110, 100)}}, 2, 0},
+        TargetCase{
+            "TiesGoToTheEarlierInTheList", {Vector(95, 100), Vector(105, 100)}, 0, 0, {}, 2, 0},
+        TargetCase{"TiesGoToTheEarlierWhereverItStands",
+                   {Vector(100, 107), Vector(100, 93)},
+                   0,
+                   0,
+                   {},
+                   2,
+                   0},
+        TargetCase{"TheNearestOfSeveral",
+                   {Vector(109, 100), Vector(103, 100), Vector(106, 100)},
+                   0,
+                   1,
+                   {},
+                   2,
+                   1},
+        TargetCase{"NoSwitchToACloserEnemy",
+                   {Vector(108, 100), Vector(120, 100)},
+                   0,
+                   0,
+                   {{1, Vector(101, 100)}},
+                   2,
+                   0},
+        TargetCase{"ATargetOutOfRangeIsReplaced",
+                   {Vector(105, 100), Vector(109, 100)},
+                   0,
+                   0,
+                   {{0, Vector(111, 100)}},
+                   0,
+                   1},
+        TargetCase{"ATargetOutOfRangeLeavesNone",
+                   {Vector(105, 100)},
+                   0,
+                   0,
+                   {{0, Vector(110.01f, 100)}},
+                   1,
+                   -1}),
+    kit::ByName());
+
+TEST_F(TowerField, ListsItselfAtEveryAcquisitionAndStaysListed) {
+  Tower *tower = new Tower(TOWER_AT);
+  Enemy *enemy = enemyAt(Vector(105, 100));
+  tower->findTarget();
+  enemy->setPosition(Vector(120, 100));
+  tower->findTarget();
+  EXPECT_EQ(tower->getTarget(), nullptr);
+  EXPECT_EQ(enemy->getWatchers().getCount(), 1);
+  enemy->setPosition(Vector(105, 100));
+  tower->findTarget();
+  EXPECT_EQ(enemy->getWatchers().getCount(), 2);
+}
+
+// A tower that goes leaves every list that holds it, as often as it is listed there.
+TEST_F(TowerField, ATowerThatGoesLeavesEveryWatcherList) {
+  Tower *tower = new Tower(TOWER_AT);
+  Tower *other = new Tower(Vector(100, 110));
+  Enemy *near = enemyAt(Vector(105, 100));
+  Enemy *far = enemyAt(Vector(100, 105));
+  tower->findTarget();
+  other->findTarget();
+  near->setPosition(Vector(150, 100));
+  tower->findTarget(); // now far
+  near->setPosition(Vector(103, 100));
+  far->setPosition(Vector(100, 130));
+  tower->findTarget(); // near again, listed a second time
+  far->setPosition(Vector(100, 105));
+  ASSERT_EQ(near->getWatchers().getCount(), 2);
+  ASSERT_TRUE(far->getWatchers().contains(tower));
+
+  delete tower;
+
+  EXPECT_EQ(near->getWatchers().getCount(), 0);
+  EXPECT_FALSE(far->getWatchers().contains(tower));
+  EXPECT_TRUE(far->getWatchers().contains(other));
+  far->setHealth(0);
+  kit::world().update(); // clears the other tower only
+  EXPECT_EQ(other->getTarget(), nullptr);
+}
+
+// An enemy that goes clears every tower it lists, whatever that tower aims at by then;
+// the tower searches again at its next step.
+TEST_F(TowerField, ADestroyedEnemyClearsATowerThatGaveItUp) {
+  Tower *tower = new Tower(TOWER_AT);
+  Enemy *first = enemyAt(Vector(105, 100));
+  Enemy *second = enemyAt(Vector(108, 100));
+  tower->findTarget();
+  first->setPosition(Vector(150, 100));
+  tower->findTarget();
+  ASSERT_EQ(tower->getTarget(), second);
+
+  first->setHealth(0);
+  kit::world().update();
+  EXPECT_EQ(tower->getTarget(), nullptr);
+
+  field.stepAndUpdate();
+  EXPECT_EQ(tower->getTarget(), second);
+}
+
+TEST_F(TowerField, WithAFullWatcherListTheEnemyIsNotTaken) {
+  Tower *tower = new Tower(TOWER_AT);
+  Enemy *enemy = enemyAt(Vector(105, 100));
+  zv::Object *someone = new zv::Object();
+  while (enemy->addWatcher(someone)) {
+  }
+  EXPECT_EQ(tower->findTarget(), 1);
+  EXPECT_EQ(tower->getTarget(), nullptr);
+}
+
+// ---- Firing --------------------------------------------------------------------------
+
+// A tower of a kind that notes the step and the target of every shot.
+template <class Kind> class Noting : public Kind {
+public:
+  Noting(Vector where, const int &step) : Kind(where), step(step) {}
+  void fire() override {
+    shots.push_back(step);
+    targets.push_back(this->getTarget());
+    Kind::fire();
+  }
+  std::vector<int> shots;
+  std::vector<Enemy *> targets;
+
+private:
+  const int &step;
+};
+
+struct CooldownCase {
+  const char *name;
+  int kind;
+  int upgrades;
+  std::vector<int> shots; // in the first 25 steps
+};
+
+void PrintTo(const CooldownCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class Cooldown : public TowerField, public ::testing::WithParamInterface<CooldownCase> {};
+
+TEST_P(Cooldown, FiresAtOnceAndThenEveryCooldownPlusOneSteps) {
+  const CooldownCase &c = GetParam();
+  enemyAt(Vector(104, 100));
+  std::vector<int> shots;
+  if (c.kind == 1) {
+    auto *tower = new Noting<GunTower>(TOWER_AT, field.step);
+    upgradeTimes(tower, c.upgrades);
+    field.passes(25);
+    shots = tower->shots;
+  } else if (c.kind == 2) {
+    auto *tower = new Noting<RocketTower>(TOWER_AT, field.step);
+    field.passes(25);
+    shots = tower->shots;
+  } else {
+    auto *tower = new Noting<BeamTower>(TOWER_AT, field.step);
+    field.passes(25);
+    shots = tower->shots;
+  }
+  EXPECT_EQ(shots, c.shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tower, Cooldown,
+    ::testing::Values(
+        CooldownCase{"Gun", 1, 0, {1, 7, 13, 19, 25}}, CooldownCase{"Rocket", 2, 0, {1, 22}},
+        CooldownCase{"Beam", 3, 0, {1, 12, 23}},
+        CooldownCase{"GunAtCooldownOne", 1, 4, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}}),
+    kit::ByName());
+
+// The count goes on through the loss of the target; the tower then fires at the enemy
+// it finds at the step it is ready again.
+TEST_F(TowerField, ADestroyedTargetIsReplacedAtTheNextStep) {
+  auto *tower = new Noting<GunTower>(TOWER_AT, field.step);
+  Enemy *nearer = enemyAt(Vector(103, 100));
+  Enemy *farther = enemyAt(Vector(100, 108));
+
+  field.stepAndUpdate();
+  nearer->setHealth(0);
+  kit::world().update();
+  EXPECT_EQ(tower->getTarget(), nullptr);
+  field.stepAndUpdate();
+  EXPECT_EQ(tower->getTarget(), farther);
+  for (int i = 0; i < 5; ++i)
+    field.stepAndUpdate();
+
+  EXPECT_EQ(tower->shots, (std::vector<int>{1, 7}));
+  EXPECT_EQ(tower->targets, (std::vector<Enemy *>{nearer, farther}));
+}
+
+TEST_F(TowerField, APlainTowerNeverFiresAndRefusesUpgradesSilently) {
+  Tower *tower = new Tower(TOWER_AT);
+  enemyAt(Vector(104, 100));
+  bank->setValue(1000000);
+  const int objects = kit::world().getObjects().getCount();
+
+  field.passes(30);
+  EXPECT_EQ(tower->upgrade(), 1);
+
+  EXPECT_NE(tower->getTarget(), nullptr);
+  EXPECT_EQ(kit::world().getObjects().getCount(), objects);
+  EXPECT_EQ(tower->getLevel(), 0);
+  EXPECT_EQ(bank->getValue(), 1000000);
+  EXPECT_EQ(tower->getType(), "Tower");
+  EXPECT_EQ(tower->getSprite()->getLabel(), "tower");
+}
+
+// ---- The kinds -----------------------------------------------------------------------
+
+struct KindCase {
+  const char *name;
+  int kind;
+  const char *type;
+  const char *sprite;
+  float range;
+  int cooldown;
+  int damage;
+};
+
+void PrintTo(const KindCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class Kinds : public TowerField, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(Kinds, AreBuiltWithTheirOwnValues) {
+  const KindCase &c = GetParam();
+  Tower *tower = makeTower(c.kind, TOWER_AT);
+  EXPECT_EQ(tower->getType(), c.type);
+  ASSERT_NE(tower->getSprite(), nullptr);
+  EXPECT_EQ(tower->getSprite()->getLabel(), c.sprite);
+  EXPECT_EQ(tower->getSpriteSlowdown(), 0);
+  EXPECT_FLOAT_EQ(tower->getRange(), c.range);
+  EXPECT_EQ(tower->getCooldown(), c.cooldown);
+  EXPECT_EQ(tower->getDamage(), c.damage);
+  EXPECT_EQ(tower->getLevel(), 0);
+  EXPECT_EQ(tower->getCooldownCount(), 0);
+  EXPECT_EQ(tower->getSolidness(), zv::HARD);
+  EXPECT_EQ(tower->getAltitude(), 2);
+  EXPECT_EQ(tower->getPosition(), TOWER_AT);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tower, Kinds,
+    ::testing::Values(KindCase{"Plain", 0, "Tower", "tower", 10, 10, 1},
+                      KindCase{"Gun", 1, "GunTower", "gun-tower", 10, 5, 2},
+                      KindCase{"Rocket", 2, "RocketTower", "rocket-tower", 20, 20, 15},
+                      KindCase{"Beam", 3, "BeamTower", "beam-tower", 15, 10, 10}),
+    kit::ByName());
+
+// ---- Upgrades ------------------------------------------------------------------------
+
+struct PriceCase {
+  const char *name;
+  int kind;
+  int level; // reached before the attempt
+  int money;
+  bool bought;
+  int moneyAfter;
+};
+
+void PrintTo(const PriceCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class UpgradePrice : public TowerField, public ::testing::WithParamInterface<PriceCase> {};
+
+TEST_P(UpgradePrice, BuysTheLevelOnlyWhenTheMoneyCoversThePrice) {
+  const PriceCase &c = GetParam();
+  Tower *tower = makeTower(c.kind, TOWER_AT);
+  upgradeTimes(tower, c.level);
+  bank->setValue(c.money);
+  const double price = upgradePrice(c.kind == 1   ? GUN_TOWER
+                                    : c.kind == 2 ? ROCKET_TOWER
+                                                  : BEAM_TOWER,
+                                    c.level);
+
+  EXPECT_EQ(tower->upgrade(), c.bought ? 0 : 1);
+
+  EXPECT_EQ(bank->getValue(), c.moneyAfter);
+  EXPECT_EQ(tower->getLevel(), c.bought ? c.level + 1 : c.level);
+  const std::string need = "Need: " + std::to_string(static_cast<long long>(price));
+  const std::vector<ScreenText *> shown = kit::texts(need);
+  if (c.bought) {
+    EXPECT_TRUE(shown.empty());
+    return;
+  }
+  ASSERT_EQ(shown.size(), 1u) << need;
+  EXPECT_EQ(shown[0]->getPosition(), TOWER_AT + Vector(0, 2));
+  EXPECT_EQ(shown[0]->getLifetime(), 10);
+  EXPECT_EQ(shown[0]->getColor(), zv::YELLOW);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tower, UpgradePrice,
+                         ::testing::Values(PriceCase{"GunFirstWith119", 1, 0, 119, false, 119},
+                                           PriceCase{"GunFirstWith120", 1, 0, 120, true, 0},
+                                           PriceCase{"GunSecondWith180", 1, 1, 200, true, 20},
+                                           PriceCase{"RocketSecondWith337", 2, 1, 337, false, 337},
+                                           PriceCase{"RocketSecondWith338", 2, 1, 338, true, 0},
+                                           PriceCase{"GunFifthWith607", 1, 4, 607, false, 607},
+                                           PriceCase{"GunFifthWith700", 1, 4, 700, true, 92},
+                                           PriceCase{"BeamFirstWith300", 3, 0, 300, true, 0},
+                                           PriceCase{"BeamSecondWith449", 3, 1, 449, false, 449}),
+                         kit::ByName());
+
+TEST(UpgradePrices, RiseByHalfAtEveryLevel) {
+  EXPECT_DOUBLE_EQ(upgradePrice(GUN_TOWER, 0), 120);
+  EXPECT_DOUBLE_EQ(upgradePrice(GUN_TOWER, 1), 180);
+  EXPECT_DOUBLE_EQ(upgradePrice(GUN_TOWER, 4), 607.5);
+  EXPECT_DOUBLE_EQ(upgradePrice(ROCKET_TOWER, 0), 225);
+  EXPECT_DOUBLE_EQ(upgradePrice(ROCKET_TOWER, 1), 337.5);
+  EXPECT_DOUBLE_EQ(upgradePrice(BEAM_TOWER, 0), 300);
+  EXPECT_DOUBLE_EQ(upgradePrice(BEAM_TOWER, 1), 450);
+}
+
+struct GrowthCase {
+  const char *name;
+  int kind;
+  int upgrades;
+  int cooldown;
+  float range;
+  int damage;
+};
+
+void PrintTo(const GrowthCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class UpgradeGrowth : public TowerField, public ::testing::WithParamInterface<GrowthCase> {};
+
+TEST_P(UpgradeGrowth, ShortensTheCooldownWidensTheRangeAndRaisesTheDamage) {
+  const GrowthCase &c = GetParam();
+  Tower *tower = makeTower(c.kind, TOWER_AT);
+  upgradeTimes(tower, c.upgrades);
+  EXPECT_EQ(tower->getLevel(), c.upgrades);
+  EXPECT_EQ(tower->getCooldown(), c.cooldown);
+  EXPECT_FLOAT_EQ(tower->getRange(), c.range);
+  EXPECT_EQ(tower->getDamage(), c.damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tower, UpgradeGrowth,
+    ::testing::Values(GrowthCase{"Gun1", 1, 1, 4, 10, 3}, GrowthCase{"Gun2", 1, 2, 3, 10, 4},
+                      GrowthCase{"Gun3", 1, 3, 2, 10, 6}, GrowthCase{"Gun4", 1, 4, 1, 10, 9},
+                      GrowthCase{"Gun5StaysAtCooldownOne", 1, 5, 1, 10, 13},
+                      GrowthCase{"Rocket1", 2, 1, 17, 25, 22},
+                      GrowthCase{"Rocket7", 2, 7, 1, 55, 244}, GrowthCase{"Beam1", 3, 1, 8, 18, 15},
+                      GrowthCase{"Beam2", 3, 2, 6, 21, 22}),
+    kit::ByName());
+
+// ---- Drawing -------------------------------------------------------------------------
+
+// The level is written one row below the tower, centred on it, in the sprite's colour.
+TEST_F(TowerField, WritesItsLevelBelowItself) {
+  struct Case {
+    int upgrades;
+    const char *digits;
+    int firstColumn;
+  };
+  Tower *tower = new GunTower(Vector(20, 10));
+  int done = 0;
+  for (const Case &c : {Case{0, "0", 20}, Case{1, "1", 20}, Case{10, "10", 19}}) {
+    SCOPED_TRACE(c.digits);
+    upgradeTimes(tower, c.upgrades - done);
+    done = c.upgrades;
+    field.show();
+    const std::string digits = c.digits;
+    EXPECT_EQ(kit::shownAt(field.screen(), c.firstColumn, 11, digits.size()), digits);
+    EXPECT_EQ(field.screen().cell(c.firstColumn, 11).color, tower->getSprite()->getColor());
+    EXPECT_FALSE(std::isdigit(field.screen().cell(c.firstColumn - 1, 11).character));
+    EXPECT_FALSE(std::isdigit(
+        field.screen().cell(c.firstColumn + static_cast<int>(digits.size()), 11).character));
+  }
+}
+
+// ---- A shot --------------------------------------------------------------------------
+
+struct ShotCase {
+  const char *name;
+  int kind;
+  const char *word;
+  const char *sound;
+  const char *projectileSprite;
+};
+
+bool isKindOfShot(int kind, Projectile *projectile) {
+  switch (kind) {
+  case 1:
+    return dynamic_cast<BulletProjectile *>(projectile) != nullptr;
+  case 2:
+    return dynamic_cast<RocketProjectile *>(projectile) != nullptr;
+  default:
+    return dynamic_cast<BeamProjectile *>(projectile) != nullptr;
+  }
+}
+
+const ShotCase SHOTS[] = {
+    {"Gun", 1, "Pow!", "machineGun", "bulletProjectile"},
+    {"Rocket", 2, "Fwoom!", "rocket", "rocketProjectile"},
+    {"Beam", 3, "Pew!", "laser", "beamProjectile"},
+};
+
+// A shot with the kind's sound present or missing.
+struct ShotWithSound {
+  ShotCase shot;
+  bool soundMissing;
+  std::string name;
+};
+
+std::vector<ShotWithSound> shotCases() {
+  std::vector<ShotWithSound> cases;
+  for (const ShotCase &shot : SHOTS) {
+    cases.push_back({shot, false, std::string(shot.name)});
+    cases.push_back({shot, true, std::string(shot.name) + "WithoutSound"});
+  }
+  return cases;
+}
+
+void PrintTo(const ShotWithSound &c, std::ostream *os) {
+  *os << c.name;
+}
+
+const char *soundFile(int kind) {
+  return kind == 1 ? "sounds/MachineGun.wav" : kind == 2 ? "sounds/Rocket.wav" : "sounds/Laser.wav";
+}
+
+class Shot : public ::testing::TestWithParam<ShotWithSound> {};
+
+TEST_P(Shot, CallsItsWordAndSendsItsProjectileAtTheTarget) {
+  const ShotWithSound &c = GetParam();
+  kit::Field field(c.soundMissing ? std::vector<std::string>{soundFile(c.shot.kind)}
+                                  : std::vector<std::string>{});
+  Tower *tower = nullptr;
+  const Vector at(20, 10);
+  if (c.shot.kind == 1)
+    tower = new GunTower(at);
+  else if (c.shot.kind == 2)
+    tower = new RocketTower(at);
+  else
+    tower = new BeamTower(at);
+  Enemy *enemy = new LightEnemy();
+  enemy->setPosition(Vector(24, 12));
+
+  zv::EventStep step(1);
+  kit::world().onEvent(step);
+
+  const std::vector<ScreenText *> words = kit::texts(c.shot.word);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0]->getPosition(), at + Vector(6, 0));
+  EXPECT_EQ(words[0]->getLifetime(), 2);
+  EXPECT_EQ(words[0]->getColor(), zv::WHITE);
+
+  const std::vector<Projectile *> projectiles = kit::all<Projectile>();
+  ASSERT_EQ(projectiles.size(), 1u);
+  Projectile *projectile = projectiles[0];
+  EXPECT_TRUE(isKindOfShot(c.shot.kind, projectile));
+  EXPECT_EQ(projectile->getPosition(), at);
+  EXPECT_EQ(projectile->getTarget(), enemy);
+  EXPECT_EQ(projectile->getAimPoint(), enemy->getPosition());
+  EXPECT_EQ(projectile->getDamage(), tower->getDamage());
+  ASSERT_NE(projectile->getSprite(), nullptr);
+  EXPECT_EQ(projectile->getSprite()->getLabel(), c.shot.projectileSprite);
+  EXPECT_TRUE(enemy->getWatchers().contains(projectile));
+
+  const std::string soundMissing =
+      std::string("WARN  RM::getSound() Could not get sounds with label ") + c.shot.sound;
+  EXPECT_EQ(kit::countLines(soundMissing), c.soundMissing ? 1 : 0);
+
+  if (c.shot.kind == 2) { // the rocket's word is also written straight into this frame
+    EXPECT_EQ(field.screen().pendingRow(10).substr(23, 6), "Fwoom!");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tower, Shot, ::testing::ValuesIn(shotCases()), kit::ByName());
+
+} // namespace

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Without an X display the game cannot make its window: it logs why, gives up the
+# start-up and still exits with code 0, for a display that does not answer and for no
+# DISPLAY at all.
+# shellcheck source=lib/window.bash
+source "$(dirname "$0")/lib/window.bash"
+zv_init "$@"
+
+# A display number with no server behind it.
+number=987
+while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do
+  number=$((number + 1))
+done
+
+check_case() {
+  zv_expect_exit 20 0
+  zv_log_has "Error  DisplayWindow::StartUp(): Could not create winodw"
+  zv_log_has "Error starting game manager!"
+  if zv_log_messages | grep -qxF "Started Up!"; then
+    zv_fail "the log says 'Started Up!' after a failed start-up"
+  fi
+}
+
+zv_note "case: DISPLAY=:$number, where no server listens"
+zv_make_run_copy
+zv_start_game DISPLAY=":$number"
+check_case
+
+zv_note "case: DISPLAY unset"
+rm -f "$ZV_RUN/zorvan.log"
+zv_start_game -u DISPLAY
+check_case
+zv_note "passed"

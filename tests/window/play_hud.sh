@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# What the player sees before touching anything: the animated green title picture; after
+# P the four HUD boxes (Health 10 in red at the top left, Wave 1 and Enemies Remaining 3
+# in cyan at the top centre and right, Money 200 in yellow at the bottom right) and the
+# yellow road entering at the left edge of the world, 40 rows down, with its kerbs one and
+# a half rows above and below; Q ends the game and the program exits with code 0 after
+# its three-second wait, not before.
+# shellcheck source=lib/window.bash
+source "$(dirname "$0")/lib/window.bash"
+zv_init "$@"
+
+# 72 x 44 cells: row 40 is on the screen without scrolling, and the HUD falls on whole cells.
+zv_start_xvfb 1080x1100
+zv_start_game
+zv_wait_window 60
+zv_wait_log "Started Up!" 60
+
+# The title: a green picture and nothing else, which changes as it plays.
+zv_seconds 30
+deadline=$((SECONDS + ZV_SECONDS))
+until zv_screenshot title && zv_cells "$ZV_SHOT" && zv_count_cells G 0 0 999 999 && ((ZV_COUNT >= 200)); do
+  ((SECONDS < deadline)) || zv_fail "no title picture within $ZV_SECONDS s:"$'\n'"$(cat "$ZV_CELLS")"
+  sleep 0.5
+done
+zv_count_cells RYBMCW 0 0 999 999
+((ZV_COUNT == 0)) || zv_fail "the title has $ZV_COUNT cells in colours other than green"
+first=$(cat "$ZV_CELLS")
+zv_seconds 5
+deadline=$((SECONDS + ZV_SECONDS))
+while zv_screenshot title-later >/dev/null && zv_cells "$ZV_SHOT" && [[ $(cat "$ZV_CELLS") == "$first" ]]; do
+  ((SECONDS < deadline)) || zv_fail "the title picture stayed still for $ZV_SECONDS s"
+  sleep 0.2
+done
+zv_note "the title picture is green and animated"
+
+zv_focus
+zv_key p
+zv_seconds 30
+deadline=$((SECONDS + ZV_SECONDS))
+until zv_screenshot playing && zv_cells "$ZV_SHOT" && zv_hud_shows 10 1 3 200; do
+  ((SECONDS < deadline)) || zv_fail "the HUD does not show $ZV_HUD_WRONG:"$'\n'"$(cat "$ZV_CELLS")"
+  sleep 0.5
+done
+zv_learn_hud 10 1 3 200
+zv_note "the HUD shows Health 10, Wave 1, Enemies Remaining 3 and Money 200"
+
+# The road's first tile, centred on (0, 40), is the only thing in columns 0 to 2: its
+# kerbs, drawn at rows 38.5 and 41.5, fall across rows 38-39 and 41-42; between them the
+# road is empty but for the enemies walking in. The next tile, at (5, 40), joins it.
+kerbs() { zv_count_cells Y 0 "$1" 2 "$2"; }
+kerbs 38 39
+upper=$ZV_COUNT
+kerbs 41 42
+lower=$ZV_COUNT
+kerbs 40 40
+inside=$ZV_COUNT
+kerbs 0 37
+above=$ZV_COUNT
+kerbs 43 43
+below=$ZV_COUNT
+zv_count_cells Y 3 38 7 42
+next=$ZV_COUNT
+if ((upper < 3 || lower < 3 || inside + above + below > 0 || next < 4)); then
+  zv_fail "the road does not enter at row 40 (kerb cells above $upper, below $lower, between" \
+    "$inside, elsewhere $((above + below)), next tile $next):"$'\n'"$(zv_show_cells 0 34 20 43)"
+fi
+zv_note "the road enters at the left edge on row 40"
+
+zv_key q
+zv_seconds 15
+zv_expect_exit_between 2.5 "$ZV_SECONDS" 0
+zv_log_has_no_errors
+zv_note "passed"

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Closing the window while the game is being played ends the game: the program leaves
+# its last frame up for three seconds and exits with code 0.
+# shellcheck source=lib/window.bash
+source "$(dirname "$0")/lib/window.bash"
+zv_init "$@"
+
+zv_start_xvfb 960x600
+zv_start_game
+zv_wait_window 60
+zv_wait_log "Started Up!" 60
+zv_focus
+zv_key p
+# Give the playing field a few passes of the loop before the window is closed.
+sleep 3
+zv_screenshot playing
+zv_close_window
+zv_expect_exit 20 0
+zv_log_has_no_errors
+zv_note "passed"
