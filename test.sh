@@ -58,35 +58,7 @@ end() {
   echo "==== test.sh: stage $stage passed ($((SECONDS - started)) s since the start)"
 }
 
-# install_missing PACKAGE...: installs, with apt-get, those of the packages that dpkg
-# does not list as installed; apt-get update runs once, and only if one is missing.
-install_missing() {
-  if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
-    echo "test.sh: this script installs with Debian's apt-get; install by hand: $*" >&2
-    return 1
-  fi
-  local missing=() package
-  for package in "$@"; do
-    if [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) != *"ok installed" ]]; then
-      missing+=("$package")
-    fi
-  done
-  if ((${#missing[@]} == 0)); then
-    echo "test.sh: every package needed is installed"
-    return 0
-  fi
-  echo "test.sh: installing ${missing[*]}"
-  local root=()
-  if ((EUID != 0)); then
-    command -v sudo >/dev/null || {
-      echo "test.sh: run as root or install sudo to install: ${missing[*]}" >&2
-      return 1
-    }
-    root=(sudo)
-  fi
-  "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-  "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-}
+source tools/install-missing.bash
 
 # The build (the same list as ./play.sh), then what the tests drive the game with.
 packages=(cmake g++ make libsfml-dev libx11-dev fonts-inconsolata libgtest-dev libbenchmark-dev
