@@ -5,6 +5,8 @@
 #include "SfmlSurface.h"
 #include "WorldManager.h"
 
+#include <algorithm>
+
 namespace zv {
 
 DisplayManager::DisplayManager() {
@@ -28,8 +30,9 @@ void DisplayManager::measureDesktop() {
   verticalPixels = height;
   LogManager::getInstance().writeLog("INFO  DisplayManger::DisplayManger(): Window size: %d, %d",
                                      width, height);
-  horizontalCells = static_cast<int>(width / static_cast<float>(CELL_WIDTH_PIXELS));
-  verticalCells = static_cast<int>(height / static_cast<float>(CELL_HEIGHT_PIXELS));
+  // A screen smaller than one cell still has one, or the cell size would be infinite.
+  horizontalCells = std::max(1, static_cast<int>(width / static_cast<float>(CELL_WIDTH_PIXELS)));
+  verticalCells = std::max(1, static_cast<int>(height / static_cast<float>(CELL_HEIGHT_PIXELS)));
 }
 
 void DisplayManager::useSurface(std::unique_ptr<Surface> replacement) {

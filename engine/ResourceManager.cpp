@@ -7,9 +7,8 @@
 
 namespace zv {
 
-ResourceManager::ResourceManager() {
-  setType("ResourceManager");
-}
+// Unlike the other managers, this one keeps the type every manager starts with.
+ResourceManager::ResourceManager() = default;
 
 ResourceManager &ResourceManager::getInstance() {
   static ResourceManager instance;

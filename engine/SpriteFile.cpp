@@ -32,6 +32,14 @@ int numberFromValue(const std::string &value) {
   return static_cast<int>(number);
 }
 
+// A rejected line as the log quotes it: a line of any length makes one short log line.
+std::string quoted(const std::string &line) {
+  const std::size_t longest = 200;
+  if (line.size() <= longest)
+    return line;
+  return line.substr(0, longest) + "...";
+}
+
 } // namespace
 
 std::string readLine(std::istream &file, int &lineCount, const std::string &tag) {
@@ -43,7 +51,7 @@ std::string readLine(std::istream &file, int &lineCount, const std::string &tag)
   }
   if (line.compare(0, tag.size(), tag) != 0) {
     log.writeLog("Error  Sprite::readLine() Line %d. Did not find tag %s", lineCount, tag.c_str());
-    log.writeLog("Line was \"%s\"", line.c_str());
+    log.writeLog("Line was \"%s\"", quoted(line).c_str());
     return "";
   }
   ++lineCount;
@@ -68,7 +76,7 @@ Frame readFrame(std::istream &file, int &lineCount, int width, int height) {
     if (static_cast<long long>(line.size()) != width) {
       log.writeLog("Error  Sprite::readFrame Line %d. Line width %d, expected %d", lineCount,
                    static_cast<int>(line.size()), width);
-      log.writeLog("Line is: \"%s\"", line.c_str());
+      log.writeLog("Line is: \"%s\"", quoted(line).c_str());
       return Frame();
     }
     text += line;
@@ -81,7 +89,7 @@ Frame readFrame(std::istream &file, int &lineCount, int width, int height) {
   }
   if (line != END_FRAME_TAG) {
     log.writeLog("Error  Sprite::readFrame Line %d is not %s", lineCount, END_FRAME_TAG);
-    log.writeLog("Line is \"%s\"", line.c_str());
+    log.writeLog("Line is \"%s\"", quoted(line).c_str());
     return Frame();
   }
   return Frame(width, height, text);
@@ -177,7 +185,7 @@ std::unique_ptr<Sprite> readSprite(std::istream &file, const std::string &label)
   }
   if (line != END_SPRITE_TAG) {
     log.writeLog("Error  Sprite::loadSprite Line %d is not %s", lineCount, END_SPRITE_TAG);
-    log.writeLog("Line is \"%s\"", line.c_str());
+    log.writeLog("Line is \"%s\"", quoted(line).c_str());
     return nullptr;
   }
 

@@ -40,6 +40,11 @@ void WorldManager::shutDown() {
 }
 
 int WorldManager::insertObject(Object *object) {
+  // Offered again, an object is still recorded once, so the shut-down deletes it once.
+  if (objects.contains(object))
+    return 0;
+  if (std::find(outside.begin(), outside.end(), object) != outside.end())
+    return -1;
   if (objects.insert(object) == 0) {
     grid.add(object);
     return 0;

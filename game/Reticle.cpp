@@ -12,6 +12,7 @@
 #include "ScreenText.h"
 #include "Sprite.h"
 #include "TowerKind.h"
+#include "ViewObject.h"
 #include "WorldManager.h"
 
 #include <string>
@@ -140,7 +141,9 @@ bool Reticle::isPlaceFree(const zv::Box &box) const {
   const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
   for (int i = 0; i < objects.getCount(); ++i) {
     const zv::Object *object = objects.get(i);
-    if (object->getType() == "Reticle")
+    // A view object's position is on the screen, not in the world, so it walls off
+    // nothing there.
+    if (object->getType() == "Reticle" || dynamic_cast<const zv::ViewObject *>(object))
       continue;
     if (zv::boxIntersectsBox(zv::getWorldBox(object), box))
       return false;

@@ -18,7 +18,8 @@ public:
 
   int handleMouse(const zv::EventMouse &event);
   int handleKeyboard(const zv::EventKeyboard &event);
-  // No object but the reticle itself overlaps the box (world coordinates).
+  // No object of the world but the reticle itself and the view objects overlaps the box
+  // (world coordinates).
   bool isPlaceFree(const zv::Box &box) const;
 
   int getSelectedKind() const { return selectedKind; }

@@ -104,6 +104,10 @@ TEST(DisplayCells, CellsComeFromTheDesktopSize) {
       {1920, 1080, 128, 43, 15.0f, 25.1163f, 30},
       // One cell 20 pixels wide and 25 high: the character is twice the smaller side.
       {20, 100, 1, 4, 20.0f, 25.0f, 40},
+      // Below one cell on an axis there is still one cell, the whole screen.
+      {14, 600, 1, 24, 14.0f, 25.0f, 28},
+      {960, 24, 64, 1, 15.0f, 24.0f, 30},
+      {10, 10, 1, 1, 10.0f, 10.0f, 20},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

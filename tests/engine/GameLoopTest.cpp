@@ -160,6 +160,8 @@ TEST(GameLoopTest, StartUpStartsEveryManagerAndFitsWorldAndViewToTheWindow) {
   EXPECT_EQ(WorldManager::getInstance().getType(), "WorldManager");
   EXPECT_EQ(DisplayManager::getInstance().getType(), "DisplayManager");
   EXPECT_EQ(InputManager::getInstance().getType(), "InputManager");
+  // The resource manager keeps the type every manager starts with.
+  EXPECT_EQ(ResourceManager::getInstance().getType(), "Manager");
   for (const Box &box :
        {WorldManager::getInstance().getBoundary(), WorldManager::getInstance().getView()}) {
     EXPECT_EQ(box.corner, Vector(0, 0));

@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(ResourceManagerTest, IsAManagerStartedAndStopped) {
-  EXPECT_EQ(rm.getType(), "ResourceManager");
+  EXPECT_EQ(rm.getType(), "Manager");
   EXPECT_TRUE(rm.isStarted());
   rm.shutDown();
   EXPECT_FALSE(rm.isStarted());

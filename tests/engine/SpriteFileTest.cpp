@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,37 @@ TEST_F(SpriteFileTest, EachFileGivesItsSpriteOrItsMessages) {
       EXPECT_EQ(frame.getString(), c.frames[i]);
       EXPECT_EQ(frame.getWidth(), sprite->getWidth());
       EXPECT_EQ(frame.getHeight(), sprite->getHeight());
+    }
+  }
+}
+
+TEST_F(SpriteFileTest, ARejectedLineIsQuotedUpToTwoHundredCharacters) {
+  struct Place {
+    const char *name;
+    std::string before, after; // the file around the rejected line
+    std::string quote;         // the message that quotes it, up to the line itself
+  };
+  const std::vector<Place> places = {
+      {"in place of the frames line", "", "", "Line was \""},
+      {"a row of the wrong width", HEADER_1X1, "", "Line is: \""},
+      {"in place of end", HEADER_1X1 + "*\n", "", "Line is \""},
+      {"in place of eof", HEADER_1X1 + "*\nend\n", "", "Line is \""},
+  };
+  const struct {
+    std::size_t length;
+    std::string quoted;
+  } lengths[] = {{200, std::string(200, 'x')},
+                 {201, std::string(200, 'x') + "..."},
+                 {10000000, std::string(200, 'x') + "..."}};
+  for (const Place &place : places) {
+    for (const auto &length : lengths) {
+      SCOPED_TRACE(std::string(place.name) + ", " + std::to_string(length.length) + " characters");
+      std::vector<std::string> log;
+      load(place.before + std::string(length.length, 'x') + "\n" + place.after, log);
+      const std::string expected = place.quote + length.quoted + "\"";
+      EXPECT_NE(std::find(log.begin(), log.end(), expected), log.end());
+      for (const std::string &line : log)
+        EXPECT_LE(line.size(), 300u);
     }
   }
 }

@@ -341,6 +341,28 @@ TEST_F(WorldTest, TheObjectAfterTheFiveThousandthStaysOutsideTheWorld) {
     ASSERT_EQ(after.get(i), made[static_cast<size_t>(i)]) << i;
 }
 
+TEST_F(WorldTest, AnObjectOfferedAgainIsRecordedOnceAndDeletedOnce) {
+  const struct {
+    const char *name;
+    int others; // objects made before it
+    int answer; // what insertObject says to it again
+    int count;  // the objects in the world afterwards
+  } cases[] = {{"in the world", 0, 0, 1}, {"outside a full world", MAX_OBJECTS, -1, MAX_OBJECTS}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    journal.clear();
+    world.startUp();
+    for (int i = 0; i < c.others; ++i)
+      new Object;
+    Probe *probe = new Probe("p");
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(world.insertObject(probe), c.answer);
+    EXPECT_EQ(world.getAllObjects().getCount(), c.count);
+    world.shutDown();
+    EXPECT_EQ(journal, (std::vector<std::string>{"p deleted at 0,0"}));
+  }
+}
+
 TEST_F(WorldTest, AnObjectMarkedThreeTimesIsDeletedOnce) {
   Probe *probe = new Probe("p");
   new Probe("q");

@@ -243,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OccupiedCase{"FloatingTextTouching", 2, Vector(31.5f, 10), true},
                       OccupiedCase{"PlainObjectTouching", 3, Vector(27.5f, 11.5f), true},
                       OccupiedCase{"EnemyTouching", 4, Vector(30, 12), true},
-                      OccupiedCase{"ViewObjectAtThatScreenPlace", 5, Vector(30, 10), true}),
+                      // A view object's position is on the screen, not in the world: a HUD
+                      // box never walls off a place in the world.
+                      OccupiedCase{"ViewObjectAtThatPlaceInViewUnits", 5, Vector(30, 10), false}),
     kit::ByName());
 
 // ---- Upgrading by clicking -----------------------------------------------------------
