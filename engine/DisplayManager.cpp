@@ -1,11 +1,13 @@
 #include "DisplayManager.h"
 
+#include "Files.h"
 #include "LogManager.h"
 #include "Platform.h"
 #include "SfmlSurface.h"
 #include "WorldManager.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace zv {
 
@@ -57,6 +59,9 @@ int DisplayManager::startUp() {
   if (!surface->loadFont(FONT_FILE_DEFAULT)) {
     log.writeLog("Error  DisplayManager::StartUp(): Could not load font from file: %s.",
                  FONT_FILE_DEFAULT);
+    // The game ends before its window shows anything, so the terminal hears it too.
+    std::fprintf(stderr, "Could not load the font file %s from the working directory %s\n",
+                 FONT_FILE_DEFAULT, workingDirectory().c_str());
     return -1;
   }
   return Manager::startUp();

@@ -1,8 +1,11 @@
 #include "LogManager.h"
 
+#include "Files.h"
 #include "Platform.h"
 
+#include <cerrno>
 #include <cstdarg>
+#include <cstring>
 
 namespace zv {
 
@@ -37,8 +40,13 @@ int LogManager::startUp() {
   if (file)
     std::fclose(file);
   file = std::fopen(LOGFILE_NAME, "w");
-  if (!file)
+  if (!file) {
+    // With no log there is nowhere else to say why the game ends at once.
+    const int reason = errno;
+    std::fprintf(stderr, "Could not open the log file %s for writing in %s: %s\n", LOGFILE_NAME,
+                 workingDirectory().c_str(), std::strerror(reason));
     return -1;
+  }
   return Manager::startUp();
 }
 

@@ -1,5 +1,6 @@
 #include "SfmlSurface.h"
 
+#include "Files.h"
 #include "SfmlInput.h"
 
 namespace zv {
@@ -51,7 +52,7 @@ void SfmlSurface::close() {
 }
 
 bool SfmlSurface::loadFont(const std::string &fileName) {
-  return font.loadFromFile(fileName);
+  return isRegularFile(fileName) && font.loadFromFile(fileName);
 }
 
 void SfmlSurface::drawCell(float x, float y, float cellWidth, float cellHeight,

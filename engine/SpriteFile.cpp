@@ -1,5 +1,6 @@
 #include "SpriteFile.h"
 
+#include "Files.h"
 #include "LogManager.h"
 
 #include <climits>
@@ -195,7 +196,9 @@ std::unique_ptr<Sprite> readSprite(std::istream &file, const std::string &label)
 
 std::unique_ptr<Sprite> readSpriteFile(const std::string &fileName, const std::string &label) {
   // Binary, so that line ends are ours to read the same way on every system.
-  std::ifstream file(fileName, std::ios::binary);
+  std::ifstream file;
+  if (isRegularFile(fileName))
+    file.open(fileName, std::ios::binary);
   if (!file.is_open()) {
     LogManager::getInstance().writeLog(
         "Error  ResourceManager::loadSprite() Could not open file %s", fileName.c_str());

@@ -2,6 +2,7 @@
 
 #include "Bank.h"
 #include "DisplayManager.h"
+#include "Files.h"
 #include "GameManager.h"
 #include "GameStart.h"
 #include "Health.h"
@@ -14,6 +15,7 @@
 #include "Waves.h"
 #include "WorldManager.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -64,6 +66,9 @@ int loadResources() {
     }
     if (resources.loadSprite(entry.file, entry.label) != 0 && entry.missing) {
       zv::LogManager::getInstance().writeLog("%s", entry.missing);
+      // The game ends before its window shows anything, so the terminal hears it too.
+      std::fprintf(stderr, "Could not load the sprite file %s from the working directory %s\n",
+                   entry.file, zv::workingDirectory().c_str());
       zv::GameManager::getInstance().shutDown();
       result = -1;
     }

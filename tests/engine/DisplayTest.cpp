@@ -71,7 +71,9 @@ protected:
     screen = recording.get();
     screen->fontLoads = fontLoads;
     display.useSurface(std::move(recording));
+    ::testing::internal::CaptureStderr();
     started = GameManager::getInstance().startUp();
+    said = ::testing::internal::GetCapturedStderr();
     LogManager::getInstance().setFlush(true);
   }
 
@@ -88,6 +90,7 @@ protected:
   DisplayManager &display = DisplayManager::getInstance();
   RecordingSurface *screen = nullptr;
   int started = -1;
+  std::string said; // what the start-up wrote on standard error
 };
 
 TEST(DisplayCells, CellsComeFromTheDesktopSize) {
@@ -146,6 +149,7 @@ TEST_F(DisplayTest, StartUpOpensOneBorderlessWindowTitledZorvanWithKeyRepeatOff)
   EXPECT_EQ(screen->openedHeight, 600);
   EXPECT_EQ(screen->fonts, (std::vector<std::string>{"zv-font.ttf"}));
   EXPECT_FALSE(screen->getKeyRepeat());
+  EXPECT_EQ(said, "");
 
   EXPECT_EQ(display.startUp(), 0);
   EXPECT_EQ(screen->opens, 1);
@@ -174,6 +178,9 @@ TEST_F(FontlessDisplayTest, AFontThatWillNotLoadFailsTheStartButLeavesTheWindowO
                        "Error  DisplayManager::StartUp(): Could not load font from file: "
                        "zv-font.ttf."),
             1);
+  // The window shows nothing yet, so the terminal is told which file was looked for where.
+  EXPECT_EQ(said, "Could not load the font file zv-font.ttf from the working directory " +
+                      engine.dir().path() + "\n");
 }
 
 TEST_F(DisplayTest, StringsStartWhereTheirJustificationSays) {

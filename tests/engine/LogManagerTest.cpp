@@ -113,9 +113,14 @@ TEST_F(LogManagerTest, WithNoOpenFileNothingIsWrittenAndZeroReturned) {
 
 TEST_F(LogManagerTest, AFileThatCannotBeOpenedFailsTheStartAndTakesNoLines) {
   std::filesystem::create_directory(LOGFILE_NAME);
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(log().startUp(), -1);
+  const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(log().isStarted());
   EXPECT_EQ(log().writeLog("INFO  nowhere"), 0);
+  // Nothing else can say why the game ends: one line on standard error says what and where.
+  EXPECT_EQ(said, "Could not open the log file zorvan.log for writing in " + scratch.path() +
+                      ": Is a directory\n");
 }
 
 TEST_F(LogManagerTest, OnceFlushingIsOnEachLineIsOnDiskWhenTheCallReturns) {

@@ -27,10 +27,10 @@ void putLittleEndian(std::string &out, std::uint32_t value, int bytes) {
     out += static_cast<char>((value >> (8 * i)) & 0xff);
 }
 
-// A tiny PCM WAV: the 44-byte header and a few 16-bit mono samples.
-std::string tinyWav() {
+// A tiny PCM WAV: the 44-byte header and 16 16-bit mono samples, 32 bytes, whose header
+// claims dataSize bytes of samples.
+std::string tinyWav(std::uint32_t dataSize = 32) {
   const std::uint32_t samples = 16;
-  const std::uint32_t dataSize = samples * 2;
   std::string wav = "RIFF";
   putLittleEndian(wav, 36 + dataSize, 4);
   wav += "WAVEfmt ";
@@ -186,6 +186,26 @@ TEST_F(ResourceManagerTest, FailedSoundLoadTakesNoSlotAndTheTableHolds128) {
       "WARN  RM::getSound() Could not get sounds with label missing",
   };
   EXPECT_EQ(log(), expected);
+}
+
+// The audio library sets aside room for all the samples a header claims before it reads
+// one, so a claim beyond the end of the file is refused before the library sees it.
+TEST_F(ResourceManagerTest, ASoundClaimingMoreSamplesThanItHoldsIsRefused) {
+  const struct {
+    std::uint32_t claimed;
+    int result;
+  } cases[] = {{32, 0}, {30, 0}, {33, -1}, {0x7fffffff, -1}, {0xffffffff, -1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.claimed);
+    scratch.writeFile("claim.wav", tinyWav(c.claimed));
+    LogManager::getInstance().startUp();
+    EXPECT_EQ(rm.loadSound("claim.wav", "claim"), c.result);
+    std::vector<std::string> expected;
+    if (c.result != 0)
+      expected = {"Error  Sound::loadSound() Could not load sound from file: claim.wav",
+                  "Error  ResourceManager::loadSound Could not load sound from file: claim.wav"};
+    EXPECT_EQ(log(), expected);
+  }
 }
 
 } // namespace

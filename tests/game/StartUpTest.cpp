@@ -48,7 +48,9 @@ class EssentialSpriteMissing : public ::testing::TestWithParam<EssentialCase> {}
 
 TEST_P(EssentialSpriteMissing, LogsItsMessageShutsTheEngineDownAndFails) {
   const EssentialCase &c = GetParam();
+  ::testing::internal::CaptureStderr();
   kit::Field field(c.missing);
+  const std::string said = ::testing::internal::GetCapturedStderr();
 
   EXPECT_EQ(field.loadResult, -1);
   EXPECT_FALSE(zv::GameManager::getInstance().isStarted());
@@ -57,6 +59,13 @@ TEST_P(EssentialSpriteMissing, LogsItsMessageShutsTheEngineDownAndFails) {
   EXPECT_EQ(kit::countLines(c.notLogged), 0);
   // Loading went on to the end of the manifest after the shut-down.
   EXPECT_NE(resources().getSprite("GameStart"), nullptr);
+  // The closed log reaches nobody: standard error names each missing file and where it
+  // was looked for, one line each.
+  std::string expected;
+  for (const std::string &file : c.missing)
+    expected += "Could not load the sprite file " + file + " from the working directory " +
+                field.engine.dir().path() + "\n";
+  EXPECT_EQ(said, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
