@@ -20,6 +20,7 @@ GameManager &GameManager::getInstance() {
 }
 
 int GameManager::startUp() {
+  Platform::get().catchStopSignals();
   if (LogManager::getInstance().startUp() != 0)
     return -1;
   if (WorldManager::getInstance().startUp() != 0)
@@ -64,6 +65,7 @@ void GameManager::run() {
     ++stepCount;
     const long long start = platform.getMonotonicMilliseconds();
 
+    takeStopSignal();
     InputManager::getInstance().getInput();
     EventStep step(stepCount);
     onEvent(step);
@@ -80,6 +82,18 @@ void GameManager::run() {
       LogManager::getInstance().writeLog("WARN  Game loop took %lu milliseconds.",
                                          static_cast<unsigned long>(elapsed));
   }
+}
+
+// A signal to end ends the game as closing the window does, in every run after it.
+void GameManager::takeStopSignal() {
+  const int signal = Platform::get().getStopSignal();
+  if (signal == 0)
+    return;
+  if (!stopSignalLogged)
+    LogManager::getInstance().writeLog("INFO  GameManager::run() Signal %d received: the game ends",
+                                       signal);
+  stopSignalLogged = true;
+  gameOver = true;
 }
 
 } // namespace zv

@@ -26,10 +26,12 @@ public:
 
 private:
   GameManager();
+  void takeStopSignal();
 
   bool gameOver = false;
   int frameTime = FRAME_TIME_DEFAULT;
   bool timerResolutionHeld = false;
+  bool stopSignalLogged = false;
 };
 
 } // namespace zv

@@ -19,6 +19,7 @@ public:
   void releaseTimerResolution() override;
   bool getLocalTimeOfDay(int &hours, int &minutes, int &seconds) override;
   long long getCalendarSeconds() override;
+  int getStopSignal() override { return stopSignal; }
 
   void setDisplayAvailable(bool available) { displayAvailable = available; }
   void setDesktopSize(int width, int height);
@@ -27,6 +28,8 @@ public:
   void setTickPerReading(long long milliseconds) { tickPerReading = milliseconds; }
   void setTimeOfDayAvailable(bool available) { timeOfDayAvailable = available; }
   void setCalendarSeconds(long long seconds) { calendarSeconds = seconds; }
+  // As if this signal to end had just arrived.
+  void setStopSignal(int number) { stopSignal = number; }
 
   const std::vector<long> &getSleeps() const { return sleeps; }
   int getResolutionRequests() const { return resolutionRequests; }
@@ -40,6 +43,7 @@ private:
   long long tickPerReading = 0;
   bool timeOfDayAvailable = true;
   long long calendarSeconds = 1;
+  int stopSignal = 0;
   std::vector<long> sleeps;
   int resolutionRequests = 0;
   int resolutionReleases = 0;

@@ -20,6 +20,12 @@ public:
   virtual bool getLocalTimeOfDay(int &hours, int &minutes, int &seconds) = 0;
   // Calendar time in whole seconds, to seed the random generator.
   virtual long long getCalendarSeconds() = 0;
+  // From now on the signals that ask a program to end (an interrupt from the terminal, a
+  // termination request, a hang-up) are only noted, so that the game can end as it does
+  // when its window is closed. Nothing to do where there are no such signals.
+  virtual void catchStopSignals() {}
+  // The number of the first such signal noted, or 0 while there was none.
+  virtual int getStopSignal() { return 0; }
 
   // The platform in use: the system's own unless another one was installed.
   static Platform &get();

@@ -1,10 +1,24 @@
 #include "SfmlInput.h"
 
+#include "LogManager.h"
+#include "WindowWatch.h"
+
 #include <SFML/Window.hpp>
 
 namespace zv {
 
 bool SfmlInput::pollEvent(WindowEvent &event) {
+  // A lost window is closed for good: every pass is told so, and the log once.
+  if (isWindowLost()) {
+    if (!lossLogged)
+      LogManager::getInstance().writeLog(
+          "WARN  SfmlInput::pollEvent() The window was lost (destroyed, or its display "
+          "connection broken): the game ends");
+    lossLogged = true;
+    event = WindowEvent();
+    event.kind = WindowEvent::CLOSED;
+    return true;
+  }
   sf::Event raw;
   if (!window.pollEvent(raw))
     return false;
@@ -43,14 +57,18 @@ bool SfmlInput::pollEvent(WindowEvent &event) {
   return true;
 }
 
+// On a broken display connection the library's answers are whatever its buffers held,
+// so nothing counts as held once the window is lost, the call that found it out included.
 bool SfmlInput::isKeyPressed(int keyCode) {
-  return sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(keyCode));
+  const bool pressed = sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(keyCode));
+  return pressed && !isWindowLost();
 }
 
 bool SfmlInput::isButtonPressed(int buttonCode) {
   if (buttonCode < 0 || buttonCode >= 3 || !pressSeen[buttonCode])
     return false;
-  return sf::Mouse::isButtonPressed(static_cast<sf::Mouse::Button>(buttonCode));
+  const bool pressed = sf::Mouse::isButtonPressed(static_cast<sf::Mouse::Button>(buttonCode));
+  return pressed && !isWindowLost();
 }
 
 void SfmlInput::getPointerPosition(int &x, int &y) {

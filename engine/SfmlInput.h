@@ -24,6 +24,7 @@ private:
   // has not: X answers a query for the buttons' state before it delivers the press
   // event, and a button must not count as held before its click has been seen.
   bool pressSeen[3] = {false, false, false};
+  bool lossLogged = false;
 };
 
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include "Files.h"
 #include "SfmlInput.h"
+#include "WindowWatch.h"
 
 namespace zv {
 
@@ -37,6 +38,8 @@ bool SfmlSurface::open(int widthPixels, int heightPixels, const std::string &tit
   window->setPosition(sf::Vector2i(0, 0));
   window->setMouseCursorVisible(false);
   window->setVerticalSyncEnabled(true);
+  window->setActive(true);
+  watchWindow(window->getSystemHandle());
   return true;
 }
 

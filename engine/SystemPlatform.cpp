@@ -9,6 +9,8 @@
 #else
 #include <X11/Xlib.h>
 #include <cerrno>
+#include <csignal>
+#include <initializer_list>
 #endif
 
 namespace zv {
@@ -111,6 +113,36 @@ bool SystemPlatform::getLocalTimeOfDay(int &hours, int &minutes, int &seconds) {
   minutes = local.tm_min;
   seconds = local.tm_sec;
   return true;
+}
+
+namespace {
+
+// Written only by the handler, read by the game loop.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void noteStopSignal(int number) {
+  if (stopSignal == 0)
+    stopSignal = number;
+}
+
+} // namespace
+
+void SystemPlatform::catchStopSignals() {
+  for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction current;
+    // A signal that whoever started the game ignores (nohup, a background job) stays so.
+    if (sigaction(number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+      continue;
+    struct sigaction action = {};
+    action.sa_handler = noteStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(number, &action, nullptr);
+  }
+}
+
+int SystemPlatform::getStopSignal() {
+  return stopSignal;
 }
 
 #endif

@@ -14,6 +14,10 @@ public:
   void releaseTimerResolution() override;
   bool getLocalTimeOfDay(int &hours, int &minutes, int &seconds) override;
   long long getCalendarSeconds() override;
+#ifndef _WIN32
+  void catchStopSignals() override;
+  int getStopSignal() override;
+#endif
 };
 
 } // namespace zv

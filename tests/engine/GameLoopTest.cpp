@@ -70,6 +70,26 @@ TEST(GameLoopTest, StepsCountFromOneWithoutGapsAndAgainInEveryRun) {
   EXPECT_EQ(engine.input().getPasses(), 6);
 }
 
+TEST(GameLoopTest, ASignalToEndEndsThisRunAfterItsNextPassAndEveryLaterRunAtOnce) {
+  TestEngine engine;
+  LogManager::getInstance().setFlush(true);
+  StepRecorder *recorder = new StepRecorder(-1);
+  engine.input().setScript([&](int pass) {
+    if (pass == 3)
+      engine.platform().setStopSignal(15);
+  });
+  game().run();
+  // The pass in which it came is not cut short; the next one is the last, like a close.
+  EXPECT_EQ(recorder->steps, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(engine.surface().getFramesShown(), 4);
+
+  recorder->steps.clear();
+  game().setGameOver(false);
+  game().run();
+  EXPECT_EQ(recorder->steps, (std::vector<int>{1}));
+  EXPECT_EQ(countLines("INFO  GameManager::run() Signal 15 received: the game ends"), 1);
+}
+
 TEST(GameLoopTest, RunWithGameOverAlreadySetMakesNoPass) {
   TestEngine engine;
   StepRecorder *recorder = new StepRecorder(1);

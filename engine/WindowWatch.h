@@ -1,0 +1,17 @@
+#pragma once
+// Watches the game's window for its loss: destroyed by another program, or its display
+// connection broken (the X server or the window manager gone, the client killed). Without
+// this Xlib ends the process on the spot, with no shut-down and nothing logged; with it
+// the loss is only noted, and the input reports it as a request to close the window.
+
+#include <SFML/Window/WindowHandle.hpp>
+
+namespace zv {
+
+// From now on the loss of this window is noted. Requests about it that fail later, once
+// the game has closed it itself, are taken as part of that loss too.
+void watchWindow(sf::WindowHandle window);
+// True once the watched window or its display connection was lost.
+bool isWindowLost();
+
+} // namespace zv

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Ctrl+C in a terminal (SIGINT), SIGTERM and SIGHUP end the game as closing its window
+# does: a line in the log names the signal, the program waits out its three seconds and
+# exits with code 0, from play and from the title screen.
+# shellcheck source=lib/window.bash
+source "$(dirname "$0")/lib/window.bash"
+zv_init "$@"
+
+# With job control the game does not start with SIGINT ignored, as a background job of
+# a script otherwise would.
+set -m
+
+zv_start_xvfb 960x600
+
+# send_signal NAME NUMBER WHEN: starts the game, plays (WHEN=playing) or stays on the
+# title (WHEN=title), then sends the signal.
+send_signal() {
+  zv_note "case: SIG$1 while $3"
+  zv_start_game
+  zv_wait_window 60
+  zv_wait_log "Started Up!" 60
+  if [[ $3 == playing ]]; then
+    zv_focus
+    zv_key p
+  fi
+  sleep 2
+  kill -s "$1" "$ZV_GAME_PID"
+  zv_seconds 20
+  zv_expect_exit_between 2 "$ZV_SECONDS" 0
+  zv_log_has "INFO  GameManager::run() Signal $2 received: the game ends"
+}
+
+send_signal INT 2 playing
+send_signal TERM 15 playing
+send_signal HUP 1 playing
+send_signal TERM 15 title
+zv_note "passed"
