@@ -25,7 +25,8 @@ const long long SEED = 1700000000;
 
 const int TITLE_PASS = 1;       // P on the title screen
 const int SCROLL_FROM = 2;      // S held from the first pass of play ...
-const int SCROLL_UNTIL = 57;    // ... for 56 passes: the view's centre goes from row 12 to 40
+const int SCROLL_UNTIL = 20;    // ... for 19 passes: the view's centre goes from row 30.5,
+                                // where play begins with the road's entrance in view, to 40
 const int BUILD_PASS = 58;      // pointer over a free place, 1 and the left button held
 const int UPGRADE_PASS = 60;    // a click on the tower with no kind chosen
 const int GIVE_UP_PASS = 40000; // Q, should the game never end
