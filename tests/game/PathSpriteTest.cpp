@@ -76,7 +76,7 @@ TEST(SpriteFiles, AreWellFormedWithTheSizesTheGameExpects) {
       {"medium-enemy", 1, 2, 2, 3, 1, 1},    {"heavy-enemy", 1, 2, 3, 3, 1, 2},
       {"projectile", 1, 1, 1, 1, 1, 1},      {"bullet-projectile", 1, 1, 1, 1, 1, 1},
       {"beam-projectile", 1, 1, 1, 1, 1, 1}, {"rocket-projectile", 1, 1, 1, 1, 1, 1},
-      {"gamestart", 2, 8, 1, 60, 1, 20}, // must fit a 64 x 24 screen
+      {"gamestart", 2, 8, 1, 63, 1, 22}, // must show whole on a 64 x 24 screen
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,7 +15,8 @@ source "$(dirname "$0")/lib/window.bash"
 zv_init "$@"
 
 # 84 x 32 cells: the HUD boxes fall on whole cells, and the road, which enters 40 rows
-# down, is brought into view by scrolling down.
+# down, is in view at the bottom of the screen as play begins and brought up to the upper
+# half by scrolling down.
 zv_start_xvfb 1260x800
 zv_record_sound
 zv_start_game "${ZV_SOUND_ENV[@]}"
@@ -66,6 +67,16 @@ entrance_row() {
     substr($0, 1, 3) ~ /Y/ { print NR - 1; exit }' "$ZV_CELLS")
   ENTRANCE=${ENTRANCE:--1}
 }
+
+# Play begins with the view moved down just far enough to show the entrance: its upper
+# kerb, drawn at row 38.5 of the world, on row 28 of the screen, its lower one on the last.
+take begins
+begins_shot=$ZV_SHOT
+entrance_row
+((ENTRANCE == rows - 4)) || zv_fail "play began with the road's entrance at row $ENTRANCE, not $((rows - 4)):"$'\n'"$(cat "$ZV_CELLS")"
+zv_count_cells Y 0 $((rows - 1)) 2 $((rows - 1))
+((ZV_COUNT > 0)) || zv_fail "the entrance's lower kerb is not on the last row"
+zv_note "play begins with the road's entrance at the bottom of the screen ($begins_shot)"
 
 # S held scrolls down half a cell a frame, until the entrance is in the upper half.
 zv_key_down s
