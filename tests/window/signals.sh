@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Ctrl+C in a terminal (SIGINT), SIGTERM and SIGHUP end the game as closing its window
 # does: a line in the log names the signal, the program waits out its three seconds and
-# exits with code 0, from play and from the title screen.
+# exits with code 0, from play and from the title screen. A signal the game was started
+# to ignore stays ignored.
 # shellcheck source=lib/window.bash
 source "$(dirname "$0")/lib/window.bash"
 zv_init "$@"
@@ -34,4 +35,20 @@ send_signal INT 2 playing
 send_signal TERM 15 playing
 send_signal HUP 1 playing
 send_signal TERM 15 title
+
+# A signal ignored by whoever started the game (here SIGINT, as nohup or a background job
+# of a script without job control leave it) stays ignored; SIGTERM still ends it.
+zv_note "case: SIGINT ignored from the start"
+trap '' INT
+zv_start_game
+trap 'exit 130' INT
+zv_wait_window 60
+zv_wait_log "Started Up!" 60
+kill -s INT "$ZV_GAME_PID"
+sleep 2
+zv__expect_running "after a SIGINT it was started to ignore"
+kill -s TERM "$ZV_GAME_PID"
+zv_seconds 20
+zv_expect_exit_between 2 "$ZV_SECONDS" 0
+zv_log_has "INFO  GameManager::run() Signal 15 received: the game ends"
 zv_note "passed"
