@@ -58,19 +58,11 @@ void GameManager::shutDown() {
 
 void GameManager::run() {
   Platform &platform = Platform::get();
-  WorldManager &world = WorldManager::getInstance();
   int stepCount = 0;
   while (!gameOver) {
     ++stepCount;
     const long long start = platform.getMonotonicMilliseconds();
-
-    InputManager::getInstance().getInput();
-    EventStep step(stepCount);
-    onEvent(step);
-    world.update();
-    world.draw();
-    DisplayManager::getInstance().swapBuffers();
-
+    pass(stepCount);
     long long elapsed = platform.getMonotonicMilliseconds() - start;
     if (elapsed < 0)
       elapsed = 0;
@@ -80,6 +72,16 @@ void GameManager::run() {
       LogManager::getInstance().writeLog("WARN  Game loop took %lu milliseconds.",
                                          static_cast<unsigned long>(elapsed));
   }
+}
+
+void GameManager::pass(int stepCount) {
+  WorldManager &world = WorldManager::getInstance();
+  InputManager::getInstance().getInput();
+  EventStep step(stepCount);
+  onEvent(step);
+  world.update();
+  world.draw();
+  DisplayManager::getInstance().swapBuffers();
 }
 
 } // namespace zv

@@ -7,6 +7,7 @@
 #include "Object.h"
 #include "WorldManager.h"
 
+#include "Journal.h"
 #include "TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace zv;
 
 namespace {
-
-std::vector<std::string> journal;
-
-std::string at(Vector v) {
-  std::ostringstream out;
-  out << v.x << "," << v.y;
-  return out.str();
-}
 
 // Writes down every event it gets: "name collision object1>object2 at x,y" or "name out".
 class Body : public Object {

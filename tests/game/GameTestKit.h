@@ -46,15 +46,7 @@ public:
   }
 
   // One pass of the game loop as the game manager runs it, without the sleep.
-  void pass() {
-    ++step;
-    zv::InputManager::getInstance().getInput();
-    zv::EventStep event(step);
-    world().onEvent(event);
-    world().update();
-    world().draw();
-    zv::DisplayManager::getInstance().swapBuffers();
-  }
+  void pass() { zv::GameManager::getInstance().pass(++step); }
   void passes(int count) {
     for (int i = 0; i < count; ++i)
       pass();
