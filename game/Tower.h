@@ -24,7 +24,7 @@ public:
   // 0 when a level was bought, 1 when refused; the plain tower refuses silently.
   virtual int upgrade() { return 1; }
 
-  // Whatever it aims at by then, the tower looks for a target again at its next step.
+  // Loses its target, whatever it aims at by then, and searches again at its next step.
   void enemyGone(Enemy *enemy) override;
 
   // 2 when the target was kept, 0 when a new one was chosen, 1 when there is none.
