@@ -67,7 +67,7 @@ void Enemy::becomeKind(const EnemyKind &kind) {
 }
 
 bool Enemy::addWatcher(Watcher *watcher) {
-  // As long as any list of the world's objects.
+  // Full, like a list of the world's objects, at MAX_OBJECTS entries.
   if (static_cast<int>(watchers.size()) >= zv::MAX_OBJECTS)
     return false;
   watchers.push_back(watcher);
