@@ -59,19 +59,13 @@ void GameManager::shutDown() {
 
 void GameManager::run() {
   Platform &platform = Platform::get();
-  WorldManager &world = WorldManager::getInstance();
   int stepCount = 0;
   while (!gameOver) {
     ++stepCount;
     const long long start = platform.getMonotonicMilliseconds();
 
     takeStopSignal();
-    InputManager::getInstance().getInput();
-    EventStep step(stepCount);
-    onEvent(step);
-    world.update();
-    world.draw();
-    DisplayManager::getInstance().swapBuffers();
+    pass(stepCount);
 
     long long elapsed = platform.getMonotonicMilliseconds() - start;
     if (elapsed < 0)
@@ -94,6 +88,16 @@ void GameManager::takeStopSignal() {
                                        signal);
   stopSignalLogged = true;
   gameOver = true;
+}
+
+void GameManager::pass(int stepCount) {
+  WorldManager &world = WorldManager::getInstance();
+  InputManager::getInstance().getInput();
+  EventStep step(stepCount);
+  onEvent(step);
+  world.update();
+  world.draw();
+  DisplayManager::getInstance().swapBuffers();
 }
 
 } // namespace zv

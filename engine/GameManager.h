@@ -19,6 +19,9 @@ public:
 
   // Runs passes until game over is found set before one; steps count from 1 each run.
   void run();
+  // One pass of the loop without its pacing: input, the step event with this step's
+  // number, the world's update, drawing and the swap.
+  void pass(int stepCount);
 
   void setGameOver(bool value = true) { gameOver = value; }
   bool getGameOver() const { return gameOver; }

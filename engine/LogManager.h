@@ -21,6 +21,10 @@ public:
   void setFlush(bool doFlush) { flush = doFlush; }
 
   // Writes one line in printf style and returns the characters written for it.
+  // Every message of the engine and the game comes through here, and their wording is
+  // fixed on purpose, misspellings and odd spacing included ("Could not get sounds with
+  // label", "Warn  Failed to load sprite '%s"): players' tools and stored logs read these
+  // texts, so nobody corrects them.
   int writeLog(const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 private:

@@ -41,6 +41,25 @@ std::string quoted(const std::string &line) {
   return line.substr(0, longest) + "...";
 }
 
+// Reads the frames, width or height header line: its number, or 0 after the messages
+// that name what (the "number of frames", the "width", the "height") could not be read.
+// An empty value takes back the count of a header line that held nothing, and also
+// lowers the count when the line was refused; the messages count that way.
+int readHeaderNumber(std::istream &file, int &lineCount, const char *tag, const char *what,
+                     const std::string &label) {
+  const std::string value = readLine(file, lineCount, tag);
+  if (value.empty())
+    --lineCount;
+  const int number = numberFromValue(value);
+  if (!value.empty() && number >= 1)
+    return number;
+  LogManager &log = LogManager::getInstance();
+  log.writeLog("Error  ResourceManager::loadSprite() could not read the %s for sprite: %s", what,
+               label.c_str());
+  log.writeLog("Line: %d", lineCount);
+  return 0;
+}
+
 } // namespace
 
 std::string readLine(std::istream &file, int &lineCount, const std::string &tag) {
@@ -112,41 +131,15 @@ std::unique_ptr<Sprite> readSprite(std::istream &file, const std::string &label)
   LogManager &log = LogManager::getInstance();
   int lineCount = 0;
 
-  // An empty value takes back the count of a header line that held nothing, and also
-  // lowers the count when the line was refused; the messages count that way.
-  std::string value = readLine(file, lineCount, FRAMES_TAG);
-  if (value.empty())
-    --lineCount;
-  const int frames = numberFromValue(value);
-  if (value.empty() || frames < 1) {
-    log.writeLog("Error  ResourceManager::loadSprite() could not read the number of frames for "
-                 "sprite: %s",
-                 label.c_str());
-    log.writeLog("Line: %d", lineCount);
+  const int frames = readHeaderNumber(file, lineCount, FRAMES_TAG, "number of frames", label);
+  if (frames < 1)
     return nullptr;
-  }
-
-  value = readLine(file, lineCount, WIDTH_TAG);
-  if (value.empty())
-    --lineCount;
-  const int width = numberFromValue(value);
-  if (value.empty() || width < 1) {
-    log.writeLog("Error  ResourceManager::loadSprite() could not read the width for sprite: %s",
-                 label.c_str());
-    log.writeLog("Line: %d", lineCount);
+  const int width = readHeaderNumber(file, lineCount, WIDTH_TAG, "width", label);
+  if (width < 1)
     return nullptr;
-  }
-
-  value = readLine(file, lineCount, HEIGHT_TAG);
-  if (value.empty())
-    --lineCount;
-  const int height = numberFromValue(value);
-  if (value.empty() || height < 1) {
-    log.writeLog("Error  ResourceManager::loadSprite() could not read the height for sprite: %s",
-                 label.c_str());
-    log.writeLog("Line: %d", lineCount);
+  const int height = readHeaderNumber(file, lineCount, HEIGHT_TAG, "height", label);
+  if (height < 1)
     return nullptr;
-  }
 
   // Unlike the numbers, an empty colour keeps the count as it is.
   const std::string colorName = readLine(file, lineCount, COLOR_TAG);

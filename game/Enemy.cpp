@@ -1,48 +1,30 @@
 #include "Enemy.h"
 
+#include "EnemyKind.h"
 #include "EventCollision.h"
 #include "EventView.h"
+#include "ObjectList.h"
 #include "Path.h"
 #include "PathState.h"
 #include "Projectile.h"
 #include "ResourceManager.h"
 #include "ScreenText.h"
 #include "Sprite.h"
-#include "Tower.h"
 #include "ViewObject.h"
+#include "Watcher.h"
 #include "WaveState.h"
 #include "WorldManager.h"
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 namespace {
 // The step of the queue when the enemy has no sprite: twice the default box's width, so
 // that neighbours in the queue never touch.
 const float QUEUE_STEP_WITHOUT_SPRITE = 2;
-
-bool makingWave = false;
-bool queueHintSet = false;
-float queueHint = 0;
 } // namespace
 
-WaveState &getWaveState() {
-  static WaveState state;
-  return state;
-}
-
-void Enemy::beginQueue() {
-  makingWave = true;
-  queueHintSet = false;
-}
-
-void Enemy::endQueue() {
-  makingWave = false;
-  queueHintSet = false;
-}
-
-Enemy::Enemy() {
+Enemy::Enemy(Queue *queue) {
   setType("Enemy");
   setSolidness(zv::SOFT);
   setBackground(false);
@@ -55,44 +37,55 @@ Enemy::Enemy() {
   const float step =
       sprite ? 2.0f * static_cast<float>(sprite->getWidth()) : QUEUE_STEP_WITHOUT_SPRITE;
   zv::WorldManager &world = zv::WorldManager::getInstance();
-  // Every place between the entrance and the hint was taken when the last enemy of this
-  // wave looked, and still is: the search may go on from the hint.
-  float x = makingWave && queueHintSet ? queueHint : entrance.x;
+  float x = queue && queue->started ? queue->end : entrance.x;
   while (!world.getCollisions(this, zv::Vector(x, entrance.y)).isEmpty())
     x -= step;
   setPosition(zv::Vector(x, entrance.y));
-  if (makingWave) {
-    queueHint = x;
-    queueHintSet = true;
+  if (queue) {
+    queue->end = x;
+    queue->started = true;
   }
 
   waypoint = head ? head->getNext() : nullptr;
 }
 
 Enemy::~Enemy() {
-  for (int i = 0; i < watchers.getCount(); ++i) {
-    zv::Object *watcher = watchers.get(i);
-    if (auto *projectile = dynamic_cast<Projectile *>(watcher))
-      projectile->setTarget(nullptr);
-    else if (auto *tower = dynamic_cast<Tower *>(watcher))
-      tower->setTarget(nullptr);
-  }
+  for (Watcher *watcher : watchers)
+    watcher->enemyGone(this);
   WaveState &state = getWaveState();
   --state.remaining;
   if (state.remainingView)
     state.remainingView->setValue(state.remaining);
 }
 
-void Enemy::forgetWatcher(zv::Object *watcher) {
-  while (watchers.remove(watcher) == 0) {
-  }
+void Enemy::becomeKind(const EnemyKind &kind) {
+  setHealth(healthAt(kind, getWaveState().wave));
+  reward = kind.reward;
+  kindName = kind.name;
+  setSprite(zv::ResourceManager::getInstance().getSprite(kind.sprite.label));
+  setSpeed(kind.speed);
 }
 
-int Enemy::healthFor(int perWave, int base, int wave) {
-  const double health = perWave * static_cast<double>(wave) + base * std::pow(1.3, wave - 1);
-  if (!(health < static_cast<double>(INT_MAX)))
-    return INT_MAX;
-  return static_cast<int>(health);
+bool Enemy::addWatcher(Watcher *watcher) {
+  // Full, like a list of the world's objects, at MAX_OBJECTS entries.
+  if (static_cast<int>(watchers.size()) >= zv::MAX_OBJECTS)
+    return false;
+  watchers.push_back(watcher);
+  return true;
+}
+
+void Enemy::removeWatcher(Watcher *watcher) {
+  const auto found = std::find(watchers.begin(), watchers.end(), watcher);
+  if (found != watchers.end())
+    watchers.erase(found);
+}
+
+void Enemy::forgetWatcher(Watcher *watcher) {
+  watchers.erase(std::remove(watchers.begin(), watchers.end(), watcher), watchers.end());
+}
+
+bool Enemy::isWatchedBy(const Watcher *watcher) const {
+  return std::find(watchers.begin(), watchers.end(), watcher) != watchers.end();
 }
 
 int Enemy::eventHandler(const zv::Event &event) {

@@ -4,16 +4,27 @@
 // health when it gets through.
 
 #include "Object.h"
-#include "ObjectList.h"
 
 #include <string>
+#include <vector>
 
 class Path;
+class Watcher;
+struct EnemyKind;
 
 class Enemy : public zv::Object {
 public:
-  Enemy();
-  // Clears the targets of its watchers and counts itself out of the wave.
+  // The line of a wave's enemies left of the entrance, as far as it is filled: nothing
+  // moves while a wave is made, so each new enemy may look for a free place from where
+  // the one before it stopped.
+  struct Queue {
+    bool started = false;
+    float end = 0; // where the last enemy found its place
+  };
+
+  // Queues up at the entrance, at the end of the wave's queue when given one.
+  explicit Enemy(Queue *queue = nullptr);
+  // Tells its watchers it is gone and counts itself out of the wave.
   ~Enemy() override;
 
   int eventHandler(const zv::Event &event) override;
@@ -27,23 +38,19 @@ public:
   int getReward() const { return reward; }
   std::string getKindName() const { return kindName; }
   Path *getWaypoint() const { return waypoint; }
-  // Lists a tower or projectile that aims at this enemy; false when the list is full.
-  bool addWatcher(zv::Object *watcher) { return watchers.insert(watcher) == 0; }
-  void removeWatcher(zv::Object *watcher) { watchers.remove(watcher); }
-  // Forgets every entry of this watcher, which is going away.
-  void forgetWatcher(zv::Object *watcher);
-  const zv::ObjectList &getWatchers() const { return watchers; }
 
-  // While a wave is being made its enemies queue behind each other: nothing moves in
-  // between, so the search for a free place goes on from where the last one stopped.
-  static void beginQueue();
-  static void endQueue();
+  // Lists a tower or projectile that aims at this enemy; false when the list is full.
+  bool addWatcher(Watcher *watcher);
+  // Takes the first entry of the watcher off the list.
+  void removeWatcher(Watcher *watcher);
+  // Takes every entry of the watcher off the list: it is going away.
+  void forgetWatcher(Watcher *watcher);
+  bool isWatchedBy(const Watcher *watcher) const;
+  int getWatcherCount() const { return static_cast<int>(watchers.size()); }
 
 protected:
-  void setReward(int amount) { reward = amount; }
-  void setKindName(const std::string &name) { kindName = name; }
-  // The health a kind gets at wave w from its formula, saturated at the int range.
-  static int healthFor(int perWave, int base, int wave);
+  // Takes on the kind's health at the current wave, its reward, name, sprite and speed.
+  void becomeKind(const EnemyKind &kind);
 
 private:
   void handleStep();
@@ -54,5 +61,5 @@ private:
   Path *waypoint = nullptr;
   std::string kindName;
   int reward = 0;
-  zv::ObjectList watchers;
+  std::vector<Watcher *> watchers;
 };

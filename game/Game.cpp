@@ -2,6 +2,7 @@
 
 #include "Bank.h"
 #include "DisplayManager.h"
+#include "EnemyKind.h"
 #include "Files.h"
 #include "GameManager.h"
 #include "GameStart.h"
@@ -12,11 +13,13 @@
 #include "Platform.h"
 #include "ResourceManager.h"
 #include "Reticle.h"
-#include "Waves.h"
+#include "TowerKind.h"
+#include "WaveView.h"
 #include "WorldManager.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -30,26 +33,35 @@ struct ManifestEntry {
   const char *missing; // the message when an essential sprite fails, else none
 };
 
-const ManifestEntry MANIFEST[] = {
-    {false, "reticle", "sprites/reticle-spr.txt", RETICLE_MISSING},
-    {false, "tower", "sprites/tower-spr.txt", TOWER_MISSING},
-    {false, "beam-tower", "sprites/beam-tower-spr.txt", TOWER_MISSING},
-    {false, "gun-tower", "sprites/gun-tower-spr.txt", TOWER_MISSING},
-    {false, "rocket-tower", "sprites/rocket-tower-spr.txt", TOWER_MISSING},
-    {false, "path", "sprites/path-spr.txt", nullptr},
-    {false, "enemy", "sprites/enemy-spr.txt", nullptr},
-    {false, "lightEnemy", "sprites/light-enemy-spr.txt", nullptr},
-    {false, "mediumEnemy", "sprites/medium-enemy-spr.txt", nullptr},
-    {false, "heavyEnemy", "sprites/heavy-enemy-spr.txt", nullptr},
-    {false, "projectile", "sprites/projectile-spr.txt", nullptr},
-    {false, "bulletProjectile", "sprites/bullet-projectile-spr.txt", nullptr},
-    {false, "beamProjectile", "sprites/beam-projectile-spr.txt", nullptr},
-    {false, "rocketProjectile", "sprites/rocket-projectile-spr.txt", nullptr},
-    {false, "GameStart", "sprites/gamestart-spr.txt", nullptr},
-    {true, "machineGun", "sounds/MachineGun.wav", nullptr},
-    {true, "rocket", "sounds/Rocket.wav", nullptr},
-    {true, "laser", "sounds/Laser.wav", nullptr},
-};
+// Every sprite and sound of the game, in the order they are loaded; the tower and enemy
+// kinds bring their own.
+std::vector<ManifestEntry> manifest() {
+  std::vector<ManifestEntry> entries = {
+      {false, "reticle", "sprites/reticle-spr.txt", RETICLE_MISSING},
+      {false, "tower", "sprites/tower-spr.txt", TOWER_MISSING},
+  };
+  for (int i = 0; i < TOWER_KIND_COUNT; ++i) {
+    const ResourceFile &sprite = TOWER_KINDS[i]->sprite;
+    entries.push_back({false, sprite.label, sprite.file, TOWER_MISSING});
+  }
+  entries.push_back({false, "path", "sprites/path-spr.txt", nullptr});
+  entries.push_back({false, "enemy", "sprites/enemy-spr.txt", nullptr});
+  for (int i = 0; i < ENEMY_KIND_COUNT; ++i) {
+    const ResourceFile &sprite = ENEMY_KINDS[i]->sprite;
+    entries.push_back({false, sprite.label, sprite.file, nullptr});
+  }
+  entries.push_back({false, "projectile", "sprites/projectile-spr.txt", nullptr});
+  for (int i = 0; i < TOWER_KIND_COUNT; ++i) {
+    const ResourceFile &sprite = TOWER_KINDS[i]->projectileSprite;
+    entries.push_back({false, sprite.label, sprite.file, nullptr});
+  }
+  entries.push_back({false, "GameStart", "sprites/gamestart-spr.txt", nullptr});
+  for (int i = 0; i < TOWER_KIND_COUNT; ++i) {
+    const ResourceFile &sound = TOWER_KINDS[i]->sound;
+    entries.push_back({true, sound.label, sound.file, nullptr});
+  }
+  return entries;
+}
 
 // The last frame stays on the screen this long before the program ends.
 const long FINAL_WAIT_MILLISECONDS = 3000;
@@ -74,7 +86,7 @@ void showEntrance(const Path &entrance) {
 int loadResources() {
   zv::ResourceManager &resources = zv::ResourceManager::getInstance();
   int result = 0;
-  for (const ManifestEntry &entry : MANIFEST) {
+  for (const ManifestEntry &entry : manifest()) {
     if (entry.sound) {
       resources.loadSound(entry.file, entry.label);
       continue;

@@ -2,9 +2,12 @@
 // The slowest and toughest enemy.
 
 #include "Enemy.h"
+#include "EnemyKind.h"
+
+extern const EnemyKind HEAVY_ENEMY; // its row in EnemyKind.cpp
 
 class HeavyEnemy : public Enemy {
 public:
-  HeavyEnemy();
-  void resetSpeed() override;
+  explicit HeavyEnemy(Queue *queue = nullptr) : Enemy(queue) { becomeKind(HEAVY_ENEMY); }
+  void resetSpeed() override { setSpeed(HEAVY_ENEMY.speed); }
 };

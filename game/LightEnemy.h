@@ -2,9 +2,12 @@
 // The fastest and weakest enemy.
 
 #include "Enemy.h"
+#include "EnemyKind.h"
+
+extern const EnemyKind LIGHT_ENEMY; // its row in EnemyKind.cpp
 
 class LightEnemy : public Enemy {
 public:
-  LightEnemy();
-  void resetSpeed() override;
+  explicit LightEnemy(Queue *queue = nullptr) : Enemy(queue) { becomeKind(LIGHT_ENEMY); }
+  void resetSpeed() override { setSpeed(LIGHT_ENEMY.speed); }
 };

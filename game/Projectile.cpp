@@ -19,6 +19,15 @@ Projectile::~Projectile() {
     target->removeWatcher(this);
 }
 
+void Projectile::enemyGone(Enemy *) {
+  target = nullptr;
+}
+
+void Projectile::follow(Enemy *enemy) {
+  if (enemy->addWatcher(this))
+    target = enemy;
+}
+
 int Projectile::eventHandler(const zv::Event &event) {
   if (event.getType() == zv::COLLISION_EVENT)
     return 1;

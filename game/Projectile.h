@@ -3,18 +3,25 @@
 // it touches takes the damage.
 
 #include "Object.h"
+#include "Watcher.h"
 
 class Enemy;
 
 const float PROJECTILE_SPEED = 0.25f;
 
-class Projectile : public zv::Object {
+class Projectile : public zv::Object, public Watcher {
 public:
   Projectile();
   // Leaves its target's watcher list.
   ~Projectile() override;
 
   int eventHandler(const zv::Event &event) override;
+  // Flies on to the last aim point.
+  void enemyGone(Enemy *enemy) override;
+
+  // Follows the enemy, listed as its watcher. An enemy that cannot list it could never
+  // tell it of its end, so then it only flies to the aim point.
+  void follow(Enemy *enemy);
 
   zv::Vector getAimPoint() const { return aimPoint; }
   void setAimPoint(zv::Vector where) { aimPoint = where; }

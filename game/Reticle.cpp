@@ -1,16 +1,14 @@
 #include "Reticle.h"
 
 #include "Bank.h"
-#include "BeamTower.h"
 #include "DisplayManager.h"
 #include "EventKeyboard.h"
 #include "EventMouse.h"
 #include "GameManager.h"
-#include "GunTower.h"
 #include "ResourceManager.h"
-#include "RocketTower.h"
 #include "ScreenText.h"
 #include "Sprite.h"
+#include "Tower.h"
 #include "TowerKind.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
@@ -18,15 +16,6 @@
 #include <string>
 
 namespace {
-
-struct Choice {
-  const TowerKind *kind;
-  char marker;
-};
-
-// Indexed by the selected kind; 0 is no choice.
-const Choice CHOICES[4] = {
-    {nullptr, ' '}, {&GUN_TOWER, '>'}, {&ROCKET_TOWER, '='}, {&BEAM_TOWER, '+'}};
 
 zv::Vector viewCentre() {
   const zv::Box view = zv::WorldManager::getInstance().getView();
@@ -87,21 +76,11 @@ void Reticle::build() {
   if (zv::WorldManager::getInstance().getObjects().isFull() || !isPlaceFree(zv::getWorldBox(this)))
     return;
   Bank &bank = Bank::getInstance();
-  const int price = CHOICES[selectedKind].kind->price;
-  if (bank.getValue() < price)
+  const TowerKind &kind = *TOWER_KINDS[selectedKind - 1];
+  if (bank.getValue() < kind.price)
     return;
-  bank.setValue(bank.getValue() - price);
-  switch (selectedKind) {
-  case 1:
-    new GunTower(getPosition());
-    break;
-  case 2:
-    new RocketTower(getPosition());
-    break;
-  default:
-    new BeamTower(getPosition());
-    break;
-  }
+  bank.setValue(bank.getValue() - kind.price);
+  kind.build(getPosition());
   selectedKind = 0;
 }
 
@@ -109,12 +88,9 @@ int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
   const zv::Key key = event.getKey();
   if (key == zv::ESCAPE)
     selectedKind = 0;
-  else if (key == zv::NUM1)
-    selectedKind = 1;
-  else if (key == zv::NUM2)
-    selectedKind = 2;
-  else if (key == zv::NUM3)
-    selectedKind = 3;
+  for (int i = 0; i < TOWER_KIND_COUNT; ++i)
+    if (key == TOWER_KINDS[i]->key)
+      selectedKind = i + 1;
 
   zv::WorldManager &world = zv::WorldManager::getInstance();
   const zv::Vector before = viewCentre();
@@ -159,14 +135,14 @@ void Reticle::draw() {
   if (selectedKind <= 0) {
     display.drawFrame(getPosition(), sprite->getFrame(getSpriteIndex()), isCentered(),
                       sprite->getColor(), ' ', true);
-  } else if (selectedKind <= 3) {
-    const Choice &choice = CHOICES[selectedKind];
-    if (zv::Sprite *preview = zv::ResourceManager::getInstance().getSprite(choice.kind->sprite)) {
+  } else if (selectedKind <= TOWER_KIND_COUNT) {
+    const TowerKind &kind = *TOWER_KINDS[selectedKind - 1];
+    if (zv::Sprite *preview = zv::ResourceManager::getInstance().getSprite(kind.sprite.label)) {
       display.drawFrame(getPosition(), preview->getFrame(0), true, zv::WHITE, ' ', false);
-      display.drawString(getPosition() + zv::Vector(2, 0), "-" + std::to_string(choice.kind->price),
+      display.drawString(getPosition() + zv::Vector(2, 0), "-" + std::to_string(kind.price),
                          zv::LEFT_JUSTIFIED, zv::YELLOW, false);
     }
-    display.drawCh(getPosition(), choice.marker, zv::RED, true);
+    display.drawCh(getPosition(), kind.marker, zv::RED, true);
   }
   if (getSpriteIndex() == 1)
     setSpriteIndex(0);

@@ -28,5 +28,5 @@ private:
   void upgradeTowersUnder();
   void build();
 
-  int selectedKind = 0; // 0 none, 1 gun, 2 rocket, 3 beam
+  int selectedKind = 0; // 0 none, else the chosen kind's place in TOWER_KINDS, from 1
 };

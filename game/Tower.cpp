@@ -12,6 +12,7 @@
 #include "TowerKind.h"
 #include "WorldManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -30,10 +31,13 @@ Tower::Tower(zv::Vector where) {
 }
 
 Tower::~Tower() {
-  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
-  for (int i = 0; i < objects.getCount(); ++i)
-    if (auto *enemy = dynamic_cast<Enemy *>(objects.get(i)))
-      enemy->forgetWatcher(this);
+  for (Enemy *enemy : watched)
+    enemy->forgetWatcher(this);
+}
+
+void Tower::enemyGone(Enemy *enemy) {
+  target = nullptr;
+  watched.erase(std::remove(watched.begin(), watched.end(), enemy), watched.end());
 }
 
 int Tower::eventHandler(const zv::Event &event) {
@@ -74,6 +78,8 @@ int Tower::findTarget() {
   // A tower the enemy cannot list would never hear of its end, so it does not aim.
   if (!nearest || !nearest->addWatcher(this))
     return 1;
+  if (std::find(watched.begin(), watched.end(), nearest) == watched.end())
+    watched.push_back(nearest);
   target = nearest;
   return 0;
 }
@@ -89,28 +95,32 @@ void Tower::draw() {
 
 void Tower::becomeKind(const TowerKind &kind) {
   setType(kind.type);
-  setSprite(zv::ResourceManager::getInstance().getSprite(kind.sprite));
+  setSprite(zv::ResourceManager::getInstance().getSprite(kind.sprite.label));
   setSpriteSlowdown(0);
   range = kind.range;
   cooldown = kind.cooldown;
   damage = kind.damage;
 }
 
-void Tower::callOut(const TowerKind &kind, bool withWord) {
-  if (withWord)
-    new ScreenText(kind.word, 2, getPosition() + zv::Vector(6, 0), zv::WHITE);
-  if (zv::Sound *sound = zv::ResourceManager::getInstance().getSound(kind.sound))
+void Tower::showWord(const TowerKind &kind) {
+  new ScreenText(kind.word, 2, getPosition() + zv::Vector(6, 0), zv::WHITE);
+}
+
+void Tower::flashWord(const TowerKind &kind) {
+  zv::DisplayManager::getInstance().drawString(getPosition() + zv::Vector(3, 0), kind.word,
+                                               zv::LEFT_JUSTIFIED, zv::WHITE, true);
+}
+
+void Tower::playSound(const TowerKind &kind) {
+  if (zv::Sound *sound = zv::ResourceManager::getInstance().getSound(kind.sound.label))
     sound->play();
 }
 
 void Tower::launch(const TowerKind &kind, Projectile *projectile) {
-  projectile->setSprite(zv::ResourceManager::getInstance().getSprite(kind.projectileSprite));
+  projectile->setSprite(zv::ResourceManager::getInstance().getSprite(kind.projectileSprite.label));
   projectile->setDamage(damage);
   projectile->setAimPoint(target->getPosition());
-  // A projectile its target cannot list would never hear of its end: it flies to the
-  // aim point without following.
-  if (target->addWatcher(projectile))
-    projectile->setTarget(target);
+  projectile->follow(target);
   projectile->setPosition(getPosition());
 }
 

@@ -3,15 +3,18 @@
 // target and fires at it on a cooldown. Its level is written under it.
 
 #include "Object.h"
+#include "Watcher.h"
+
+#include <vector>
 
 class Enemy;
 class Projectile;
 struct TowerKind;
 
-class Tower : public zv::Object {
+class Tower : public zv::Object, public Watcher {
 public:
   explicit Tower(zv::Vector where);
-  // Leaves the watcher lists of the enemies still in the world.
+  // Leaves the watcher lists it is on.
   ~Tower() override;
 
   int eventHandler(const zv::Event &event) override;
@@ -20,6 +23,9 @@ public:
   virtual void fire() {}
   // 0 when a level was bought, 1 when refused; the plain tower refuses silently.
   virtual int upgrade() { return 1; }
+
+  // Loses its target, whatever it aims at by then, and searches again at its next step.
+  void enemyGone(Enemy *enemy) override;
 
   // 2 when the target was kept, 0 when a new one was chosen, 1 when there is none.
   int findTarget();
@@ -35,8 +41,13 @@ public:
 protected:
   // Takes on the kind's type, sprite and values.
   void becomeKind(const TowerKind &kind);
-  // The word and the sound of a shot, without the projectile.
-  void callOut(const TowerKind &kind, bool withWord);
+  // The kind's word floats beside the tower for two steps.
+  void showWord(const TowerKind &kind);
+  // The kind's word straight into the frame being built: seen for this one frame, under
+  // what the world draws over it later.
+  void flashWord(const TowerKind &kind);
+  // The kind's sound, if it was loaded.
+  void playSound(const TowerKind &kind);
   // Sends the projectile at the target, from the tower.
   void launch(const TowerKind &kind, Projectile *projectile);
   // Buys the next level if the bank holds its price; otherwise shows what it costs.
@@ -49,4 +60,6 @@ private:
   int damage = 1;
   int cooldown = 10;
   int cooldownCount = 0;
+  // The enemies whose watcher lists hold this tower, each once.
+  std::vector<Enemy *> watched;
 };

@@ -3,6 +3,7 @@
 #include "Event.h"
 #include "Path.h"
 #include "PathState.h"
+#include "RemEnemiesView.h"
 #include "WaveState.h"
 #include "Waves.h"
 
@@ -28,4 +29,14 @@ int WaveView::eventHandler(const zv::Event &event) {
   spawnWave();
   countdown = waveTimeLimit(waveCount);
   return 0;
+}
+
+void createWaveViews() {
+  new WaveView();
+  RemEnemiesView *remaining = new RemEnemiesView();
+  WaveState &state = getWaveState();
+  state.remainingView = remaining;
+  state.wave = 1;
+  state.remaining = 0;
+  remaining->setValue(0);
 }

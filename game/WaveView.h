@@ -17,3 +17,7 @@ private:
   int waveCount;
   int countdown = 1;
 };
+
+// Makes the wave view and the view of the enemies remaining, and starts the wave state;
+// once, when play begins.
+void createWaveViews();

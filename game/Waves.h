@@ -1,8 +1,6 @@
 #pragma once
 // The endless waves of enemies.
 
-// Makes the wave and enemy views and starts the wave state; once, when play begins.
-void createWaveViews();
 // Makes the enemies of the current wave: heavy ones first, then medium, then light.
 void spawnWave();
 // Steps a wave may last before the next one starts anyway.

@@ -7,6 +7,7 @@
 #include "Object.h"
 #include "WorldManager.h"
 
+#include "Journal.h"
 #include "TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,12 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace zv;
 
 namespace {
-
-std::vector<std::string> journal;
-
-std::string at(Vector v) {
-  std::ostringstream out;
-  out << v.x << "," << v.y;
-  return out.str();
-}
 
 // Writes down every event it gets: "name collision object1>object2 at x,y" or "name out".
 class Body : public Object {
@@ -123,10 +115,6 @@ TEST_F(CollisionTest, SolidnessDecidesWhoIsToldAndWhoIsBlocked) {
                        });
 }
 
-// KNOWN ENGINE BUG, open: Solidness is an enumeration without a fixed underlying type,
-// so a value such as 7 or -1 is not a valid Solidness at all, and the sanitizer build
-// stops here with "load of value 7, which is not a valid value for type 'Solidness'".
-// Giving the enumeration the underlying type int makes every value well defined.
 TEST_F(CollisionTest, SolidnessAboveSoftComparedUnsignedActsAsSpectral) {
   checkPairings(world, {
                            {3, false, hard, false, false},
@@ -244,10 +232,8 @@ TEST_F(CollisionTest, AnObjectStandingStillRaisesNoCollisionButCanBeRunInto) {
   EXPECT_EQ(still->getPosition(), Vector(10, 10));
 }
 
-// KNOWN ENGINE BUG, open: the collision grid makes its key by shifting a negative square
-// number left, which is undefined before C++20; the sanitizer build stops here with "left
-// shift of negative value -1". Enemies queue left of the path's entrance, and every
-// sprite-centred object near the origin has a box corner below 0.
+// Enemies queue left of the path's entrance, and every sprite-centred object near the
+// origin has a box corner below 0.
 TEST_F(CollisionTest, ObjectsLeftOfAndAboveTheOriginCollideAsAnywhereElse) {
   struct Case {
     Vector from, to, other;

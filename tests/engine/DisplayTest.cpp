@@ -315,10 +315,6 @@ TEST(DisplayColors, EveryValueOutsideTheEightIsWhite) {
   }
 }
 
-// KNOWN ENGINE BUG, open: Color is an enumeration without a fixed underlying type, so 9
-// and -1 are not valid values of it; once stored in a sprite or a view object, the
-// sanitizer build stops with "load of value 9, which is not a valid value for type
-// 'Color'". Giving the enumeration the underlying type int makes them well defined.
 TEST_F(DisplayTest, AnyColourValueReachesTheWindowToBeDrawnWhite) {
   for (int value : {9, -1}) {
     SCOPED_TRACE(value);

@@ -14,6 +14,7 @@
 #include "ViewObject.h"
 #include "WorldManager.h"
 
+#include "Journal.h"
 #include "TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -22,22 +23,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace zv;
 
 namespace {
-
-// What the probes did, in the order they did it.
-std::vector<std::string> journal;
-
-std::string at(Vector v) {
-  std::ostringstream out;
-  out << v.x << "," << v.y;
-  return out.str();
-}
 
 // An object that writes down the events it gets, its draws and its deletion.
 class Probe : public Object {

@@ -13,6 +13,7 @@
 #include "RemEnemiesView.h"
 #include "Tower.h"
 #include "WaveState.h"
+#include "WaveView.h"
 #include "Waves.h"
 
 #include <climits>

@@ -13,6 +13,7 @@
 #include "Reticle.h"
 #include "ScreenText.h"
 #include "WaveState.h"
+#include "WaveView.h"
 #include "Waves.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "Path.h"
 #include "PathState.h"
 #include "ScreenText.h"
+#include "Watcher.h"
 #include "WorldManager.h"
 
 #include <gtest/gtest.h>
@@ -46,15 +47,7 @@ public:
   }
 
   // One pass of the game loop as the game manager runs it, without the sleep.
-  void pass() {
-    ++step;
-    zv::InputManager::getInstance().getInput();
-    zv::EventStep event(step);
-    world().onEvent(event);
-    world().update();
-    world().draw();
-    zv::DisplayManager::getInstance().swapBuffers();
-  }
+  void pass() { zv::GameManager::getInstance().pass(++step); }
   void passes(int count) {
     for (int i = 0; i < count; ++i)
       pass();
@@ -79,6 +72,12 @@ public:
   TestEngine engine;
   int step = 0;
   int loadResult = 0;
+};
+
+// A watcher that is no object of the world, to fill an enemy's list of watchers with.
+class Bystander : public Watcher {
+public:
+  void enemyGone(Enemy *) override {}
 };
 
 // Ends a run of the game loop that has gone on far longer than the test meant it to, so

@@ -119,8 +119,9 @@ TEST_F(Flight, FollowsItsTargetAndLeavesItsWatchersOnArrival) {
   field.stepAndUpdate();
   EXPECT_EQ(projectile->getAimPoint(), Vector(20, 14));
 
+  const Watcher *gone = projectile;
   delete projectile;
-  EXPECT_FALSE(enemy->getWatchers().contains(projectile));
+  EXPECT_FALSE(enemy->isWatchedBy(gone));
 }
 
 // Its target gone, the projectile flies on to the last aim point, hurting what it meets.
@@ -164,11 +165,10 @@ TEST_F(Flight, AFullWatcherListSendsTheShotUntargeted) {
   auto *tower = new GunTower(Vector(100, 100));
   Enemy *enemy = enemyAt(Vector(104, 100));
   ASSERT_EQ(tower->findTarget(), 0);
-  zv::Object *someone = new zv::Object();
-  someone->setSolidness(zv::SPECTRAL);
-  while (enemy->addWatcher(someone)) {
+  static kit::Bystander someone;
+  while (enemy->addWatcher(&someone)) {
   }
-  ASSERT_EQ(enemy->getWatchers().getCount(), zv::MAX_OBJECTS);
+  ASSERT_EQ(enemy->getWatcherCount(), zv::MAX_OBJECTS);
 
   tower->fire();
   // Let go of the target: the tower cannot be listed either, so it never takes it again.

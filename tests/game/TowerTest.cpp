@@ -35,17 +35,9 @@ protected:
     enemy->setPosition(where);
     return enemy;
   }
+  // Kind 0 is the plain tower, the others count from 1 in the table of kinds.
   Tower *makeTower(int kind, Vector where) {
-    switch (kind) {
-    case 1:
-      return new GunTower(where);
-    case 2:
-      return new RocketTower(where);
-    case 3:
-      return new BeamTower(where);
-    default:
-      return new Tower(where);
-    }
+    return kind == 0 ? new Tower(where) : TOWER_KINDS[kind - 1]->build(where);
   }
   void upgradeTimes(Tower *tower, int times) {
     bank->setValue(1000000);
@@ -94,7 +86,7 @@ TEST_P(TargetChoice, KeepsOrChoosesTheNearestEnemyInRange) {
   EXPECT_EQ(tower->findTarget(), c.secondResult);
   EXPECT_EQ(targetIndex(), c.secondTarget);
   if (c.secondTarget >= 0) {
-    EXPECT_TRUE(enemies[static_cast<size_t>(c.secondTarget)]->getWatchers().contains(tower));
+    EXPECT_TRUE(enemies[static_cast<size_t>(c.secondTarget)]->isWatchedBy(tower));
   }
 }
 
@@ -149,10 +141,10 @@ TEST_F(TowerField, ListsItselfAtEveryAcquisitionAndStaysListed) {
   enemy->setPosition(Vector(120, 100));
   tower->findTarget();
   EXPECT_EQ(tower->getTarget(), nullptr);
-  EXPECT_EQ(enemy->getWatchers().getCount(), 1);
+  EXPECT_EQ(enemy->getWatcherCount(), 1);
   enemy->setPosition(Vector(105, 100));
   tower->findTarget();
-  EXPECT_EQ(enemy->getWatchers().getCount(), 2);
+  EXPECT_EQ(enemy->getWatcherCount(), 2);
 }
 
 // A tower that goes leaves every list that holds it, as often as it is listed there.
@@ -169,14 +161,15 @@ TEST_F(TowerField, ATowerThatGoesLeavesEveryWatcherList) {
   far->setPosition(Vector(100, 130));
   tower->findTarget(); // near again, listed a second time
   far->setPosition(Vector(100, 105));
-  ASSERT_EQ(near->getWatchers().getCount(), 2);
-  ASSERT_TRUE(far->getWatchers().contains(tower));
+  ASSERT_EQ(near->getWatcherCount(), 2);
+  ASSERT_TRUE(far->isWatchedBy(tower));
 
+  const Watcher *gone = tower;
   delete tower;
 
-  EXPECT_EQ(near->getWatchers().getCount(), 0);
-  EXPECT_FALSE(far->getWatchers().contains(tower));
-  EXPECT_TRUE(far->getWatchers().contains(other));
+  EXPECT_EQ(near->getWatcherCount(), 0);
+  EXPECT_FALSE(far->isWatchedBy(gone));
+  EXPECT_TRUE(far->isWatchedBy(other));
   far->setHealth(0);
   kit::world().update(); // clears the other tower only
   EXPECT_EQ(other->getTarget(), nullptr);
@@ -204,8 +197,8 @@ TEST_F(TowerField, ADestroyedEnemyClearsATowerThatGaveItUp) {
 TEST_F(TowerField, WithAFullWatcherListTheEnemyIsNotTaken) {
   Tower *tower = new Tower(TOWER_AT);
   Enemy *enemy = enemyAt(Vector(105, 100));
-  zv::Object *someone = new zv::Object();
-  while (enemy->addWatcher(someone)) {
+  static kit::Bystander someone;
+  while (enemy->addWatcher(&someone)) {
   }
   EXPECT_EQ(tower->findTarget(), 1);
   EXPECT_EQ(tower->getTarget(), nullptr);
@@ -373,10 +366,7 @@ TEST_P(UpgradePrice, BuysTheLevelOnlyWhenTheMoneyCoversThePrice) {
   Tower *tower = makeTower(c.kind, TOWER_AT);
   upgradeTimes(tower, c.level);
   bank->setValue(c.money);
-  const double price = upgradePrice(c.kind == 1   ? GUN_TOWER
-                                    : c.kind == 2 ? ROCKET_TOWER
-                                                  : BEAM_TOWER,
-                                    c.level);
+  const double price = upgradePrice(*TOWER_KINDS[c.kind - 1], c.level);
 
   EXPECT_EQ(tower->upgrade(), c.bought ? 0 : 1);
 
@@ -533,14 +523,8 @@ TEST_P(Shot, CallsItsWordAndSendsItsProjectileAtTheTarget) {
   const ShotWithSound &c = GetParam();
   kit::Field field(c.soundMissing ? std::vector<std::string>{soundFile(c.shot.kind)}
                                   : std::vector<std::string>{});
-  Tower *tower = nullptr;
   const Vector at(20, 10);
-  if (c.shot.kind == 1)
-    tower = new GunTower(at);
-  else if (c.shot.kind == 2)
-    tower = new RocketTower(at);
-  else
-    tower = new BeamTower(at);
+  Tower *tower = TOWER_KINDS[c.shot.kind - 1]->build(at);
   Enemy *enemy = new LightEnemy();
   enemy->setPosition(Vector(24, 12));
 
@@ -563,7 +547,7 @@ TEST_P(Shot, CallsItsWordAndSendsItsProjectileAtTheTarget) {
   EXPECT_EQ(projectile->getDamage(), tower->getDamage());
   ASSERT_NE(projectile->getSprite(), nullptr);
   EXPECT_EQ(projectile->getSprite()->getLabel(), c.shot.projectileSprite);
-  EXPECT_TRUE(enemy->getWatchers().contains(projectile));
+  EXPECT_TRUE(enemy->isWatchedBy(projectile));
 
   const std::string soundMissing =
       std::string("WARN  RM::getSound() Could not get sounds with label ") + c.shot.sound;

@@ -6,11 +6,11 @@
 #include "Enemy.h"
 #include "Game.h"
 #include "GameManager.h"
+#include "GunTower.h"
 #include "Health.h"
 #include "Path.h"
 #include "TestEngine.h"
 #include "Tower.h"
-#include "TowerKind.h"
 #include "WaveState.h"
 #include "WorldManager.h"
 

@@ -1,0 +1,6 @@
+#include "WaveState.h"
+
+WaveState &getWaveState() {
+  static WaveState state;
+  return state;
+}
