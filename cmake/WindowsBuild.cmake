@@ -1,6 +1,8 @@
 # The Windows program: zorvan.exe, a GUI program with everything linked in statically but
 # OpenAL Soft, whose openal32.dll goes beside it in the run directory.
 set_target_properties(zorvan PROPERTIES OUTPUT_NAME zorvan)
+# The platform layer's timer-resolution calls (timeBeginPeriod, timeEndPeriod).
+target_link_libraries(zv PUBLIC winmm)
 target_link_options(zorvan PRIVATE -static)
 add_custom_command(TARGET zorvan POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZV_OPENAL_DLL} ${ZV_RUN_DIR}/openal32.dll
