@@ -2,7 +2,7 @@
 # shellcheck disable=SC2034  # results are set here and read by window.bash and the tests
 # Wine for the window tests: sourced by window.bash when the game under test is a Windows
 # program (zorvan.exe), which then runs as "wine zorvan.exe" in the Wine prefix named by
-# WINEPREFIX (tests/wine/make-prefix.sh makes one).
+# WINEPREFIX (tests/windows/make-prefix.sh makes one).
 #
 # ZV_WINE is 1 for a Windows program, else empty. ZV_LAUNCHER is what the game's command
 # starts with: "wine" for a Windows program, nothing otherwise.
@@ -16,7 +16,7 @@ zv__wine_init() {
   [[ $ZV_GAME_NAME == *.exe ]] || return 0
   zv__need wine wineserver
   [[ -n ${WINEPREFIX:-} && -f $WINEPREFIX/system.reg ]] ||
-    zv_fail "WINEPREFIX names no Wine prefix ('${WINEPREFIX:-}'); make one with tests/wine/make-prefix.sh"
+    zv_fail "WINEPREFIX names no Wine prefix ('${WINEPREFIX:-}'); make one with tests/windows/make-prefix.sh"
   export WINEPREFIX
   # Wine's own messages would drown the game's output; -all also keeps Debian's wine
   # script from suggesting wine32, which a 64-bit program does not need.

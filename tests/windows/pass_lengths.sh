@@ -2,7 +2,7 @@
 # The game loop's passes under Wine: the title screen shown idle for 150 passes (about
 # 5 s) by pass-lengths.exe in a real window, with at least 95 % of the passes lasting 30 to
 # 36 ms.
-# shellcheck source=../window/lib/window.bash
+# shellcheck source-path=SCRIPTDIR source=../window/lib/window.bash
 source "$(dirname "$0")/../window/lib/window.bash"
 zv_init "$@"
 
