@@ -28,8 +28,8 @@ endif()
 # external libraries lie in its source tree. CMake's FindOpenAL asks for "OpenAL32",
 # while the file is libopenal32.a.
 list(APPEND CMAKE_FIND_ROOT_PATH ${sfml_SOURCE_DIR})
-set(ZV_SFML_EXTLIBS ${sfml_SOURCE_DIR}/extlibs/libs-mingw/x64)
-set(OPENAL_LIBRARY ${ZV_SFML_EXTLIBS}/libopenal32.a CACHE FILEPATH "OpenAL Soft's import library" FORCE)
+set(OPENAL_LIBRARY ${sfml_SOURCE_DIR}/extlibs/libs-mingw/x64/libopenal32.a
+    CACHE FILEPATH "OpenAL Soft's import library" FORCE)
 set(ZV_OPENAL_DLL ${sfml_SOURCE_DIR}/extlibs/bin/x64/openal32.dll)
 
 # SFML is built with its own warning settings, not the game's, and only what the game
