@@ -6,9 +6,13 @@
 #             engine and game tests, and the real-window tests under Xvfb
 #   asan      the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #   fuzz      build the sprite-file fuzzer with clang and run it for 60 seconds
-#   windows   compile-check the Windows branch of the platform layer with MinGW-w64
+#   windows   cross-build zorvan.exe and its zip with MinGW-w64 (SFML from the vendored
+#             source archive), then run the window tests against zorvan.exe under Wine
+#             on Xvfb and measure the game loop's pass lengths there
 #
-# ./test.sh --quick runs only the default and windows stages.
+# ./test.sh --quick runs only the default stage and the Windows build, without Wine.
+# The Windows build takes SFML's source archive from $ZV_VENDOR_DIR (../shared/vendor
+# beside this folder unless set); nothing is downloaded.
 set -euo pipefail
 cd "$(dirname "$0")"
 root_dir=$(pwd)
@@ -16,7 +20,7 @@ root_dir=$(pwd)
 usage() {
   echo "usage: $0 [--quick]"
   echo "  (no option)  every stage: default, asan, fuzz, windows"
-  echo "  --quick      only the default preset and the Windows compile check"
+  echo "  --quick      only the default preset and the Windows build, without Wine"
 }
 
 quick=0
@@ -62,7 +66,7 @@ source tools/install-missing.bash
 
 # The build (the same list as ./play.sh), then what the tests drive the game with.
 packages=(cmake g++ make libsfml-dev libx11-dev fonts-inconsolata libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind g++-mingw-w64-x86-64)
+  xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind g++-mingw-w64-x86-64 wine wine64)
 if ((quick == 0)); then
   packages+=(clang libclang-rt-14-dev)
 fi
@@ -124,8 +128,31 @@ if ((quick == 0)); then
   end
 fi
 
-begin windows "MinGW-w64 compile check of the Windows branch"
-.ci/check-windows.sh
+begin windows "zorvan.exe with MinGW-w64, its zip, and the window tests under Wine"
+vendor_dir=${ZV_VENDOR_DIR:-$root_dir/../shared/vendor}
+sfml_archive=$vendor_dir/SFML-2.5.1.tar.gz
+[[ -f $sfml_archive ]] || {
+  echo "test.sh: no SFML source archive at $sfml_archive (set ZV_VENDOR_DIR)" >&2
+  exit 1
+}
+# The vendored archive, with the hash its README gives: SFML's 2.5.1 source with only
+# the MinGW-w64 x64 external libraries among the prebuilt ones.
+cmake --preset windows -DZV_SFML_URL="$sfml_archive" \
+  -DZV_SFML_SHA256=c4f09160bf63b37aef395b1befdf5cc66f702517ec0e5f3e3b5cc366fc655d66
+cmake --build --preset windows -j "$jobs" --target all package
+windows_dir=$root_dir/build/windows
+tests/windows/check_zip.sh "$windows_dir/Zorvan-1.0.0-win64.zip" "$windows_dir/unzipped"
+if ((quick == 0)); then
+  # The prefix is made once and kept in the build folder.
+  tests/windows/make-prefix.sh "$windows_dir/wine-prefix"
+  export WINEPREFIX=$windows_dir/wine-prefix
+  ZV_SHOTS_DIR=$windows_dir/shots tests/windows/run-window-tests.sh "$windows_dir/run/zorvan.exe"
+  # The zorvan.exe of the zip, unpacked elsewhere, starts as well.
+  ZV_SHOTS_DIR=$windows_dir/shots bash tests/window/window_opens.sh \
+    "$windows_dir/unzipped/Zorvan-1.0.0-win64/zorvan.exe"
+  tests/windows/pass_lengths.sh "$windows_dir/run/pass-lengths.exe"
+  unset WINEPREFIX
+fi
 end
 
 stage=finished

@@ -39,8 +39,19 @@ bool SystemPlatform::getDesktopSize(int &width, int &height) {
   return true;
 }
 
+// GetTickCount64 moves in steps of about 16 ms, which would make a 33 ms pass alternate
+// between short and long ones; the performance counter is exact to well under 1 ms.
 long long SystemPlatform::getMonotonicMilliseconds() {
-  return static_cast<long long>(GetTickCount64());
+  static const long long frequency = [] {
+    LARGE_INTEGER perSecond;
+    QueryPerformanceFrequency(&perSecond);
+    return static_cast<long long>(perSecond.QuadPart);
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  long long ticks = static_cast<long long>(now.QuadPart);
+  // Whole seconds and the rest apart, so that the product cannot overflow.
+  return ticks / frequency * 1000 + ticks % frequency * 1000 / frequency;
 }
 
 void SystemPlatform::sleepMilliseconds(long milliseconds) {

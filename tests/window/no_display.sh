@@ -6,6 +6,13 @@
 source "$(dirname "$0")/lib/window.bash"
 zv_init "$@"
 
+# With no X display at all Wine still reports a 1024 x 768 desktop and the Windows build
+# opens its window there, so this failure cannot happen to zorvan.exe under Wine.
+if [[ -n $ZV_WINE ]]; then
+  zv_note "SKIPPED under Wine: it reports a desktop even with no X display"
+  exit 0
+fi
+
 # A display number with no server behind it.
 number=987
 while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do

@@ -30,6 +30,8 @@
 set -euo pipefail
 
 ZV_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=wine.bash
+source "$ZV_LIB_DIR/wine.bash"
 ZV_TEST_NAME=$(basename "$0" .sh)
 
 ZV_PIXEL=
@@ -61,6 +63,7 @@ zv_init() {
   ZV_BINARY=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
   ZV_RUN_SOURCE=$(dirname "$ZV_BINARY")
   ZV_GAME_NAME=$(basename "$ZV_BINARY")
+  zv__wine_init
 
   # Without a sound card OpenAL cannot make sound buffers; its null driver can.
   export ALSOFT_DRIVERS=null
@@ -85,6 +88,7 @@ zv_cleanup() {
     zv__wait_gone "$ZV_GAME_PID" 3 || kill -KILL "$ZV_GAME_PID" 2>/dev/null
     wait "$ZV_GAME_PID" 2>/dev/null
   fi
+  zv__wine_stop
   if [[ $status -ne 0 && -n $ZV_RUN ]]; then
     if [[ -f $ZV_RUN/zorvan.log ]]; then
       printf '%s: last lines of %s:\n' "$ZV_TEST_NAME" "$ZV_RUN/zorvan.log" >&2
@@ -168,7 +172,9 @@ zv_make_run_copy() {
   ZV_RUN=$ZV_TMP/run
   mkdir -p "$ZV_RUN"
   local item
-  for item in "$ZV_GAME_NAME" sprites sounds zv-font.ttf; do
+  local items=("$ZV_GAME_NAME" sprites sounds zv-font.ttf)
+  [[ -z $ZV_WINE ]] || items+=(openal32.dll)
+  for item in "${items[@]}"; do
     [[ -e $ZV_RUN_SOURCE/$item ]] || zv_fail "run directory $ZV_RUN_SOURCE lacks $item"
     cp -R "$ZV_RUN_SOURCE/$item" "$ZV_RUN/"
   done
@@ -180,6 +186,7 @@ zv_make_run_copy() {
 zv__asan_preload() {
   [[ $ZV_PRELOAD == unset ]] || return 0
   ZV_PRELOAD=
+  [[ -z $ZV_WINE ]] || return 0
   local asan
   asan=$(ldd "$ZV_BINARY" 2>/dev/null | awk '$1 ~ /^libasan\.so/ { print $3; exit }')
   [[ -n $asan ]] || return 0
@@ -200,7 +207,7 @@ zv_start_game() {
   zv__asan_preload
   local preload=()
   [[ -z $ZV_PRELOAD ]] || preload=("LD_PRELOAD=$ZV_PRELOAD")
-  (cd "$ZV_RUN" && exec env "$@" "${preload[@]}" "./$ZV_GAME_NAME") >"$ZV_RUN/game.out" 2>&1 </dev/null &
+  (cd "$ZV_RUN" && exec env "$@" "${preload[@]}" "${ZV_LAUNCHER[@]}" "./$ZV_GAME_NAME") >"$ZV_RUN/game.out" 2>&1 </dev/null &
   ZV_GAME_PID=$!
   ZV_GAME_STATUS=
   zv_note "game started (pid $ZV_GAME_PID) in $ZV_RUN"
@@ -340,10 +347,11 @@ zv_colour_count() {
   ZV_COLOURS=$(convert "$1" -format '%k' info:) || zv_fail "could not count the colours of $1"
 }
 
-# The log's messages: every line of zorvan.log without its "hh:mm:ss: " time stamp.
+# The log's messages: every line of zorvan.log without its "hh:mm:ss: " time stamp, and
+# without the carriage return that ends each line written on Windows.
 zv_log_messages() {
   [[ -f $ZV_RUN/zorvan.log ]] || zv_fail "the game wrote no $ZV_RUN/zorvan.log"
-  sed -E 's/^[0-9]{2}:[0-9]{2}:[0-9]{2}: //' "$ZV_RUN/zorvan.log"
+  sed -E 's/\r$//; s/^[0-9]{2}:[0-9]{2}:[0-9]{2}: //' "$ZV_RUN/zorvan.log"
 }
 
 # zv_log_has MESSAGE: the log holds a line with exactly this message.
@@ -607,8 +615,10 @@ zv_learn_hud() {
 # play into the file ZV_WAV.
 zv_record_sound() {
   ZV_WAV=$ZV_TMP/sound.wav
-  printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$ZV_WAV" >"$ZV_TMP/alsoft.conf"
-  ZV_SOUND_ENV=(-u ALSOFT_DRIVERS "ALSOFT_CONF=$ZV_TMP/alsoft.conf")
+  zv_native_path "$ZV_WAV"
+  printf '[general]\ndrivers=wave\n[wave]\nfile=%s\n' "$ZV_NATIVE" >"$ZV_TMP/alsoft.conf"
+  zv_native_path "$ZV_TMP/alsoft.conf"
+  ZV_SOUND_ENV=(-u ALSOFT_DRIVERS "ALSOFT_CONF=$ZV_NATIVE")
 }
 
 # zv_sound_start: sets ZV_SOUND_AT to the offset of the first sample in ZV_WAV: the RIFF

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# run-window-tests.sh ZORVAN_EXE: runs the window tests of tests/window against the
+# Windows build under Wine (WINEPREFIX names the prefix), one after the other.
+#
+# Every script of tests/window is either run here or skipped with the reason below. A
+# script that is in neither list has not been tried under Wine yet: it is reported as
+# skipped, by name, so that nobody takes it for passed.
+set -euo pipefail
+[[ $# -eq 1 ]] || { echo "usage: $0 PATH-OF-ZORVAN.EXE" >&2; exit 2; }
+exe=$1
+window_dir=$(cd "$(dirname "$0")/../window" && pwd)
+
+# The scripts that mean the same against zorvan.exe under Wine.
+runs=(window_opens play_hud play_end_to_end play_right_click window_close)
+
+# The scripts that cannot mean anything under Wine, and why.
+declare -A skips=(
+  [no_display]="with no X display at all Wine still reports a 1024 x 768 desktop, so the game never meets the missing display that the test is about"
+)
+
+passed=() skipped=() failed=()
+for script in "$window_dir"/*.sh; do
+  name=$(basename "$script" .sh)
+  if [[ -n ${skips[$name]+set} ]]; then
+    echo "wine: SKIPPED $name: ${skips[$name]}"
+    skipped+=("$name")
+    continue
+  fi
+  if [[ " ${runs[*]} " != *" $name "* ]]; then
+    echo "wine: SKIPPED $name: not tried under Wine yet (list it in $0)"
+    skipped+=("$name")
+    continue
+  fi
+  echo "wine: running $name"
+  started=$SECONDS
+  if bash "$script" "$exe"; then
+    echo "wine: passed $name ($((SECONDS - started)) s)"
+    passed+=("$name")
+  else
+    echo "wine: FAILED $name ($((SECONDS - started)) s)" >&2
+    failed+=("$name")
+  fi
+done
+echo "wine: passed: ${passed[*]:-none}; skipped: ${skipped[*]:-none}; failed: ${failed[*]:-none}"
+((${#failed[@]} == 0))
