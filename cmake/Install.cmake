@@ -1,5 +1,5 @@
 # Installing Zorvan as a Linux game: the program under libexec, its data under
-# share/zorvan, a launcher in bin that starts it in the player's own run directory, a
+# share/zorvan, a launcher in games that starts it in the player's own run directory, a
 # desktop entry, icons, a manual page and the licence; and a Debian package of all of it.
 # The Windows build packs a folder of its own.
 if(WIN32)
@@ -7,6 +7,9 @@ if(WIN32)
 endif()
 
 include(GNUInstallDirs)
+# Debian puts the programs of games in /usr/games (also on its users' PATH), and so do
+# /usr/local/games and the launcher.
+set(ZV_INSTALL_GAMESDIR games CACHE PATH "Where the launcher goes (relative to the prefix)")
 
 set(ZV_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(ZV_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
@@ -16,20 +19,20 @@ set(ZV_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zorvan)
 set(ZV_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/zorvan)
 set(ZV_ICON_SIZES 48 64 128 256)
 
-# zv_from_bin(VAR DIR): where the launcher finds DIR: beside itself when both are relative
-# to the prefix, so that the installed tree works wherever it is put.
-function(zv_from_bin var dir)
+# zv_from_launcher(VAR DIR): where the launcher finds DIR: beside itself when both are
+# relative to the prefix, so that the installed tree works wherever it is put.
+function(zv_from_launcher var dir)
   if(IS_ABSOLUTE ${dir})
     set(${var} ${dir} PARENT_SCOPE)
-  elseif(IS_ABSOLUTE ${CMAKE_INSTALL_BINDIR})
+  elseif(IS_ABSOLUTE ${ZV_INSTALL_GAMESDIR})
     set(${var} ${CMAKE_INSTALL_PREFIX}/${dir} PARENT_SCOPE)
   else()
-    file(RELATIVE_PATH relative /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${dir})
+    file(RELATIVE_PATH relative /prefix/${ZV_INSTALL_GAMESDIR} /prefix/${dir})
     set(${var} "$here/${relative}" PARENT_SCOPE)
   endif()
 endfunction()
-zv_from_bin(ZV_GAME_PATH ${ZV_INSTALL_GAME_DIR}/zorvan)
-zv_from_bin(ZV_DATA_PATH ${ZV_INSTALL_DATA_DIR})
+zv_from_launcher(ZV_GAME_PATH ${ZV_INSTALL_GAME_DIR}/zorvan)
+zv_from_launcher(ZV_DATA_PATH ${ZV_INSTALL_DATA_DIR})
 configure_file(${ZV_PACKAGING_DIR}/zorvan.in ${ZV_PACKAGING_OUT}/zorvan @ONLY
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
   WORLD_READ WORLD_EXECUTE)
@@ -77,7 +80,7 @@ endforeach()
 add_custom_target(packaging-files ALL DEPENDS ${ZV_ICONS} ${ZV_GZIPPED})
 
 install(TARGETS zorvan RUNTIME DESTINATION ${ZV_INSTALL_GAME_DIR})
-install(PROGRAMS ${ZV_PACKAGING_OUT}/zorvan DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${ZV_PACKAGING_OUT}/zorvan DESTINATION ${ZV_INSTALL_GAMESDIR})
 install(FILES ${ZV_SPRITES} DESTINATION ${ZV_INSTALL_DATA_DIR}/sprites)
 install(FILES ${ZV_SOUNDS} DESTINATION ${ZV_INSTALL_DATA_DIR}/sounds)
 foreach(size ${ZV_ICON_SIZES})
@@ -89,7 +92,7 @@ install(FILES ${ZV_PACKAGING_OUT}/copyright ${ZV_PACKAGING_OUT}/changelog.gz
   DESTINATION ${ZV_INSTALL_DOC_DIR})
 # The font link and the desktop entry depend on the prefix given to cmake --install.
 install(CODE "
-  set(ZV_BIN_DIR [[${CMAKE_INSTALL_BINDIR}]])
+  set(ZV_GAMES_DIR [[${ZV_INSTALL_GAMESDIR}]])
   set(ZV_DATA_DIR [[${ZV_INSTALL_DATA_DIR}]])
   set(ZV_APPLICATIONS_DIR [[${CMAKE_INSTALL_DATADIR}/applications]])
   set(ZV_FONT_SOURCE [[${ZV_FONT_SOURCE}]])
@@ -102,10 +105,10 @@ set(CPACK_PACKAGE_NAME zorvan)
 set(CPACK_PACKAGE_VENDOR "The Zorvan developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tower-defence game drawn in coloured text characters")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Zorvan is a tower-defence game drawn entirely as coloured text characters on a grid
-of cells, in one window the size of the desktop. Enemies walk a winding road in waves
-that never end; the player builds gun, rocket and beam towers beside it and buys them
-levels with the money that destroyed enemies pay.")
+  "Zorvan is a tower-defence game drawn entirely as coloured text characters on a
+grid of cells, in one window the size of the desktop. Enemies walk a winding
+road in waves that never end; the player builds gun, rocket and beam towers
+beside it and buys them levels with the money that destroyed enemies pay.")
 set(CPACK_PACKAGE_CONTACT "The Zorvan developers <zorvan@example.org>" CACHE STRING
   "The Debian package's maintainer")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

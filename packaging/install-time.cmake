@@ -10,7 +10,7 @@ function(zv_full var dir)
     set(${var} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
   endif()
 endfunction()
-zv_full(zv_bin "${ZV_BIN_DIR}")
+zv_full(zv_games "${ZV_GAMES_DIR}")
 zv_full(zv_data "${ZV_DATA_DIR}")
 zv_full(zv_applications "${ZV_APPLICATIONS_DIR}")
 
@@ -33,7 +33,7 @@ file(INSTALL DESTINATION "${zv_data}" TYPE FILE FILES "${zv_made}/zv-font.ttf")
 # The desktop entry starts the launcher by its full path, so that the menu finds it under
 # any prefix. In Exec a path with reserved characters is quoted, with a backslash before
 # each of " ` $ \ and % doubled; then, as in every value, each backslash is doubled.
-set(zv_launcher "${zv_bin}/zorvan")
+set(zv_launcher "${zv_games}/zorvan")
 set(ZV_EXEC "${zv_launcher}")
 if(NOT ZV_EXEC MATCHES "^[A-Za-z0-9/._+-]+$")
   string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" ZV_EXEC "${ZV_EXEC}")

@@ -189,7 +189,7 @@ EOF
 note "case: the desktop entry and the icons"
 entry=$tmp/root$prefix/share/applications/zorvan.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
-grep -qxF "Exec=\"$prefix/bin/zorvan\"" "$entry" || fail "$entry does not start \"$prefix/bin/zorvan\": $(grep ^Exec "$entry")"
+grep -qxF "Exec=\"$prefix/games/zorvan\"" "$entry" || fail "$entry does not start \"$prefix/games/zorvan\": $(grep ^Exec "$entry")"
 grep -qxF "Icon=zorvan" "$entry" || fail "$entry does not name the icon zorvan"
 for size in 48 64 128 256; do
   icon=$tmp/root$prefix/share/icons/hicolor/${size}x$size/apps/zorvan.png

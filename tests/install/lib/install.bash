@@ -12,5 +12,5 @@ zv_install() {
     echo "$(basename "$0"): FAIL: could not install $1 under $3" >&2
     return 1
   fi
-  ZV_LAUNCHER=$2$3/bin/zorvan
+  ZV_LAUNCHER=$2$3/games/zorvan
 }
