@@ -6,6 +6,8 @@
 #             engine and game tests, and the real-window tests under Xvfb
 #   asan      the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #   fuzz      build the sprite-file fuzzer with clang and run it for 60 seconds
+#   package   make the Debian package, check it with lintian, install it with apt-get,
+#             play the installed game, purge it and check that nothing of it is left
 #   windows   compile-check the Windows branch of the platform layer with MinGW-w64
 #
 # ./test.sh --quick runs only the default and windows stages.
@@ -15,7 +17,7 @@ root_dir=$(pwd)
 
 usage() {
   echo "usage: $0 [--quick]"
-  echo "  (no option)  every stage: default, asan, fuzz, windows"
+  echo "  (no option)  every stage: default, asan, fuzz, package, windows"
   echo "  --quick      only the default preset and the Windows compile check"
 }
 
@@ -62,9 +64,10 @@ source tools/install-missing.bash
 
 # The build (the same list as ./play.sh), then what the tests drive the game with.
 packages=(cmake g++ make libsfml-dev libx11-dev fonts-inconsolata libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind g++-mingw-w64-x86-64)
+  xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind g++-mingw-w64-x86-64
+  desktop-file-utils)
 if ((quick == 0)); then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-14-dev dpkg-dev file lintian)
 fi
 
 begin packages "Debian packages"
@@ -121,6 +124,10 @@ if ((quick == 0)); then
       exit "$status"
     }
   fi
+  end
+
+  begin package "the Debian package: lintian, apt-get install, the installed game, purge"
+  tests/install/package.sh build/default
   end
 fi
 
