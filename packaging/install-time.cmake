@@ -14,7 +14,7 @@ zv_full(zv_games "${ZV_GAMES_DIR}")
 zv_full(zv_data "${ZV_DATA_DIR}")
 zv_full(zv_applications "${ZV_APPLICATIONS_DIR}")
 
-# Made here, then installed; a directory of its own for every destination.
+# Made here, then installed, in a directory of its own for every destination.
 string(MD5 zv_key "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(zv_made "${ZV_PACKAGING_OUT}/install-${zv_key}")
 file(REMOVE_RECURSE "${zv_made}")
@@ -46,3 +46,4 @@ file(READ "${ZV_PACKAGING_DIR}/zorvan.desktop.in" zv_entry)
 string(CONFIGURE "${zv_entry}" zv_entry @ONLY)
 file(WRITE "${zv_made}/zorvan.desktop" "${zv_entry}")
 file(INSTALL DESTINATION "${zv_applications}" TYPE FILE FILES "${zv_made}/zorvan.desktop")
+file(REMOVE_RECURSE "${zv_made}")
