@@ -2,8 +2,10 @@
 # The installed game as a player starts it: the launcher, from a directory that has
 # nothing to do with the game, with a fresh HOME and XDG_STATE_HOME, under Xvfb. The
 # window opens on the title screen, P shows the playing field (the HUD boxes and the
-# kerbs of the road's entrance, 40 rows down, at the left edge), Q ends the game with exit code 0, and zorvan.log is in
-# $XDG_STATE_HOME/zorvan and nowhere else.
+# kerbs of the road's entrance, 40 rows down, at the left edge), Q ends the game with
+# exit code 0, and zorvan.log is in $XDG_STATE_HOME/zorvan and nowhere else. Then the
+# player puts a title picture of their own, in red, in place of its link there: the
+# next start shows it.
 #
 #   installed_game.sh --build BUILD-DIR   installs the build with DESTDIR first
 #   installed_game.sh LAUNCHER...         an installed launcher (the command and its
@@ -54,23 +56,36 @@ on_exit() {
 }
 trap on_exit EXIT
 
+# start: starts the launcher as the menu would, from the unrelated directory, and waits
+# for its window and its log's "Started Up!".
+start() {
+  (cd "$elsewhere" && exec env "HOME=$home" "XDG_STATE_HOME=$state" "${command[@]}") \
+    >"$output" 2>&1 </dev/null &
+  ZV_GAME_PID=$!
+  zv_note "launcher started (pid $ZV_GAME_PID) in $elsewhere"
+  zv_wait_window 60
+  zv_wait_log "Started Up!" 60
+}
+
+# title_in LETTER: waits until the title picture is drawn, in that colour only.
+title_in() {
+  zv_seconds 30
+  local deadline=$((SECONDS + ZV_SECONDS))
+  until zv_screenshot "title-$1" >/dev/null && zv_cells "$ZV_SHOT" &&
+    zv_count_cells "$1" 0 0 999 999 && ((ZV_COUNT >= 200)); do
+    ((SECONDS < deadline)) || zv_fail "no title picture in $1 within $ZV_SECONDS s:"$'\n'"$(cat "$ZV_CELLS")"
+    sleep 0.5
+  done
+  zv_count_cells "${letters/$1/}" 0 0 999 999
+  ((ZV_COUNT == 0)) || zv_fail "the title has $ZV_COUNT cells in colours other than $1"
+}
+letters=RGYBMCW
+
 # 72 x 44 cells: the road's entrance, 40 rows down, is on the screen without scrolling.
 zv_start_xvfb 1080x1100
-(cd "$elsewhere" && exec env "HOME=$home" "XDG_STATE_HOME=$state" "${command[@]}") \
-  >"$output" 2>&1 </dev/null &
-ZV_GAME_PID=$!
-zv_note "launcher started (pid $ZV_GAME_PID) in $elsewhere"
-zv_wait_window 60
-zv_wait_log "Started Up!" 60
-
+start
 # The title picture, green, once the first frames are drawn: the sprites were found.
-zv_seconds 30
-deadline=$((SECONDS + ZV_SECONDS))
-until zv_screenshot title >/dev/null && zv_cells "$ZV_SHOT" && zv_count_cells G 0 0 999 999 &&
-  ((ZV_COUNT >= 200)); do
-  ((SECONDS < deadline)) || zv_fail "no title picture within $ZV_SECONDS s:"$'\n'"$(cat "$ZV_CELLS")"
-  sleep 0.5
-done
+title_in G
 zv_note "the title picture is up"
 
 zv_focus
@@ -94,4 +109,17 @@ logs=$(find "$ZV_TMP" "${searched[@]}" -name zorvan.log 2>/dev/null | sort)
 [[ $logs == "$ZV_RUN/zorvan.log" ]] ||
   zv_fail "zorvan.log should be in $ZV_RUN only; found:"$'\n'"$logs"
 zv_note "zorvan.log is in $ZV_RUN and nowhere else"
+
+# The player's own title picture, in red, in place of its link.
+title=$ZV_RUN/sprites/gamestart-spr.txt
+[[ -L $title ]] || zv_fail "$title is not a link to the installed sprite"
+sed 's/^color green$/color red/' "$title" >"$ZV_TMP/red-title"
+rm "$title"
+mv "$ZV_TMP/red-title" "$title"
+start
+title_in R
+zv_note "the next start shows the player's own title picture, in red"
+zv_focus
+zv_key q
+zv_expect_exit "$ZV_SECONDS" 0
 zv_note "passed"
