@@ -5,10 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# The build's packages. The test libraries are included because the default preset
-# configures the tests and benchmarks too, so that ./test.sh and ./play.sh share one
-# build directory.
-packages=(cmake g++ make libsfml-dev libx11-dev fonts-inconsolata libgtest-dev libbenchmark-dev)
+# The build's packages (ImageMagick draws the icon). The test libraries are included
+# because the default preset configures the tests and benchmarks too, so that ./test.sh
+# and ./play.sh share one build directory.
+packages=(cmake g++ make libsfml-dev libx11-dev fonts-inconsolata libgtest-dev libbenchmark-dev
+  imagemagick)
 
 source tools/install-missing.bash
 

@@ -6,6 +6,8 @@
 #             engine and game tests, and the real-window tests under Xvfb
 #   asan      the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #   fuzz      build the sprite-file fuzzer with clang and run it for 60 seconds
+#   package   make the Debian package, check it with lintian, install it with apt-get,
+#             play the installed game, purge it and check that nothing of it is left
 #   windows   cross-build zorvan.exe and its zip with MinGW-w64 (SFML from the vendored
 #             source archive), then run the window tests against zorvan.exe under Wine
 #             on Xvfb and measure the game loop's pass lengths there
@@ -19,7 +21,7 @@ root_dir=$(pwd)
 
 usage() {
   echo "usage: $0 [--quick]"
-  echo "  (no option)  every stage: default, asan, fuzz, windows"
+  echo "  (no option)  every stage: default, asan, fuzz, package, windows"
   echo "  --quick      only the default preset and the Windows build, without Wine"
 }
 
@@ -66,9 +68,10 @@ source tools/install-missing.bash
 
 # The build (the same list as ./play.sh), then what the tests drive the game with.
 packages=(cmake g++ make libsfml-dev libx11-dev fonts-inconsolata libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind g++-mingw-w64-x86-64 wine wine64)
+  xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind g++-mingw-w64-x86-64 wine wine64
+  desktop-file-utils)
 if ((quick == 0)); then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang libclang-rt-14-dev dpkg-dev file lintian)
 fi
 
 begin packages "Debian packages"
@@ -126,13 +129,24 @@ if ((quick == 0)); then
     }
   fi
   end
+
+  begin package "the Debian package: lintian, apt-get install, the installed game, purge"
+  tests/install/package.sh build/default
+  end
 fi
 
 begin windows "zorvan.exe with MinGW-w64, its zip, and the window tests under Wine"
-vendor_dir=${ZV_VENDOR_DIR:-$root_dir/../shared/vendor}
-sfml_archive=$vendor_dir/SFML-2.5.1.tar.gz
-[[ -f $sfml_archive ]] || {
-  echo "test.sh: no SFML source archive at $sfml_archive (set ZV_VENDOR_DIR)" >&2
+# The first folder that holds the archive: $ZV_VENDOR_DIR, ../shared/vendor beside this
+# checkout, or the machine's shared folder.
+sfml_archive=
+for vendor_dir in ${ZV_VENDOR_DIR:+"$ZV_VENDOR_DIR"} "$root_dir/../shared/vendor" /work/shared/vendor; do
+  if [[ -f $vendor_dir/SFML-2.5.1.tar.gz ]]; then
+    sfml_archive=$vendor_dir/SFML-2.5.1.tar.gz
+    break
+  fi
+done
+[[ -n $sfml_archive ]] || {
+  echo "test.sh: no SFML-2.5.1.tar.gz in \$ZV_VENDOR_DIR, ../shared/vendor or /work/shared/vendor" >&2
   exit 1
 }
 # The vendored archive, with the hash its README gives: SFML's 2.5.1 source with only

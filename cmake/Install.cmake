@@ -1,0 +1,136 @@
+# Installing Zorvan as a Linux game: the program under libexec, its data under
+# share/zorvan, a launcher in games that starts it in the player's own run directory, a
+# desktop entry, icons, a manual page and the licence; and a Debian package of all of it.
+# The Windows build packs a folder of its own.
+if(WIN32)
+  return()
+endif()
+
+include(GNUInstallDirs)
+# Debian puts the programs of games in /usr/games (also on its users' PATH), and so do
+# /usr/local/games and the launcher.
+set(ZV_INSTALL_GAMESDIR games CACHE PATH "Where the launcher goes (relative to the prefix)")
+
+set(ZV_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+set(ZV_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
+set(ZV_INSTALL_GAME_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zorvan)
+set(ZV_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zorvan)
+# The package's name, as Debian wants it, not the project's.
+set(ZV_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/zorvan)
+set(ZV_ICON_SIZES 48 64 128 256)
+
+# zv_from_launcher(VAR DIR): where the launcher finds DIR: beside itself when both are
+# relative to the prefix, so that the installed tree works wherever it is put.
+function(zv_from_launcher var dir)
+  if(IS_ABSOLUTE ${dir})
+    set(${var} ${dir} PARENT_SCOPE)
+  elseif(IS_ABSOLUTE ${ZV_INSTALL_GAMESDIR})
+    set(${var} ${CMAKE_INSTALL_PREFIX}/${dir} PARENT_SCOPE)
+  else()
+    file(RELATIVE_PATH relative /prefix/${ZV_INSTALL_GAMESDIR} /prefix/${dir})
+    set(${var} "$here/${relative}" PARENT_SCOPE)
+  endif()
+endfunction()
+zv_from_launcher(ZV_GAME_PATH ${ZV_INSTALL_GAME_DIR}/zorvan)
+zv_from_launcher(ZV_DATA_PATH ${ZV_INSTALL_DATA_DIR})
+configure_file(${ZV_PACKAGING_DIR}/zorvan.in ${ZV_PACKAGING_OUT}/zorvan @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+  WORLD_READ WORLD_EXECUTE)
+
+# The changelog's newest entry names the version being packaged.
+file(STRINGS ${ZV_PACKAGING_DIR}/changelog ZV_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT ZV_CHANGELOG_TOP MATCHES "^zorvan \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog does not begin with an entry for version "
+    "${PROJECT_VERSION}: ${ZV_CHANGELOG_TOP}")
+endif()
+
+# The copyright file in Debian's format, with the licence's terms from LICENSE (from
+# "Permission", below the title and copyright lines).
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE ZV_LICENSE_TEXT)
+string(FIND "${ZV_LICENSE_TEXT}" "Permission" ZV_TERMS_AT)
+string(SUBSTRING "${ZV_LICENSE_TEXT}" ${ZV_TERMS_AT} -1 ZV_LICENSE_TEXT)
+string(STRIP "${ZV_LICENSE_TEXT}" ZV_LICENSE_TEXT)
+string(REPLACE "\n\n" "\n.\n" ZV_LICENSE_TEXT "${ZV_LICENSE_TEXT}")
+string(REPLACE "\n" "\n " ZV_LICENSE_TEXT "${ZV_LICENSE_TEXT}")
+configure_file(${ZV_PACKAGING_DIR}/copyright.in ${ZV_PACKAGING_OUT}/copyright @ONLY)
+
+# The icon is drawn with ImageMagick from the sprite files and the font.
+find_program(ZV_CONVERT convert)
+if(NOT ZV_CONVERT)
+  message(FATAL_ERROR "ImageMagick's convert not found: install the Debian package imagemagick")
+endif()
+set(ZV_ICONS)
+foreach(size ${ZV_ICON_SIZES})
+  list(APPEND ZV_ICONS ${ZV_PACKAGING_OUT}/icons/${size}x${size}/zorvan.png)
+endforeach()
+add_custom_command(OUTPUT ${ZV_ICONS}
+  COMMAND bash ${ZV_PACKAGING_DIR}/make-icon.sh ${ZV_FONT_SOURCE} ${CMAKE_SOURCE_DIR}/sprites
+          ${ZV_PACKAGING_OUT}/icons ${ZV_ICON_SIZES}
+  DEPENDS ${ZV_PACKAGING_DIR}/make-icon.sh ${ZV_FONT_SOURCE} ${ZV_SPRITES}
+  COMMENT "Drawing the icon")
+
+# Compressed as Debian wants them: gzip -9, without a time stamp.
+set(ZV_GZIPPED)
+foreach(file zorvan.6 changelog)
+  add_custom_command(OUTPUT ${ZV_PACKAGING_OUT}/${file}.gz
+    COMMAND gzip -9n -c ${ZV_PACKAGING_DIR}/${file} > ${ZV_PACKAGING_OUT}/${file}.gz
+    DEPENDS ${ZV_PACKAGING_DIR}/${file})
+  list(APPEND ZV_GZIPPED ${ZV_PACKAGING_OUT}/${file}.gz)
+endforeach()
+add_custom_target(packaging-files ALL DEPENDS ${ZV_ICONS} ${ZV_GZIPPED})
+
+install(TARGETS zorvan RUNTIME DESTINATION ${ZV_INSTALL_GAME_DIR})
+install(PROGRAMS ${ZV_PACKAGING_OUT}/zorvan DESTINATION ${ZV_INSTALL_GAMESDIR})
+install(FILES ${ZV_SPRITES} DESTINATION ${ZV_INSTALL_DATA_DIR}/sprites)
+install(FILES ${ZV_SOUNDS} DESTINATION ${ZV_INSTALL_DATA_DIR}/sounds)
+foreach(size ${ZV_ICON_SIZES})
+  install(FILES ${ZV_PACKAGING_OUT}/icons/${size}x${size}/zorvan.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${ZV_PACKAGING_OUT}/zorvan.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${ZV_PACKAGING_OUT}/copyright ${ZV_PACKAGING_OUT}/changelog.gz
+  DESTINATION ${ZV_INSTALL_DOC_DIR})
+# The font link and the desktop entry depend on the prefix given to cmake --install.
+install(CODE "
+  set(ZV_GAMES_DIR [[${ZV_INSTALL_GAMESDIR}]])
+  set(ZV_DATA_DIR [[${ZV_INSTALL_DATA_DIR}]])
+  set(ZV_APPLICATIONS_DIR [[${CMAKE_INSTALL_DATADIR}/applications]])
+  set(ZV_FONT_SOURCE [[${ZV_FONT_SOURCE}]])
+  set(ZV_PACKAGING_DIR [[${ZV_PACKAGING_DIR}]])
+  set(ZV_PACKAGING_OUT [[${ZV_PACKAGING_OUT}]])")
+install(SCRIPT ${ZV_PACKAGING_DIR}/install-time.cmake)
+
+# The Debian package: cpack -G DEB in the build directory.
+set(CPACK_PACKAGE_NAME zorvan)
+set(CPACK_PACKAGE_VENDOR "The Zorvan developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tower-defence game drawn in coloured text characters")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Zorvan is a tower-defence game drawn entirely as coloured text characters on a
+grid of cells, in one window the size of the desktop. Enemies walk a winding
+road in waves that never end; the player builds gun, rocket and beam towers
+beside it and buys them levels with the money that destroyed enemies pay.")
+set(CPACK_PACKAGE_CONTACT "The Zorvan developers <zorvan@example.org>" CACHE STRING
+  "The Debian package's maintainer")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries' packages come from dpkg-shlibdeps on the binary; the font is linked, not
+# shipped, so its package is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-inconsolata)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
+
+if(ZV_TESTS AND NOT ZV_SANITIZE)
+  # The installed game, from a DESTDIR install of this build.
+  add_test(NAME install.launcher
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/launcher.sh ${CMAKE_BINARY_DIR})
+  add_test(NAME install.window
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/installed_game.sh --build ${CMAKE_BINARY_DIR})
+  set_tests_properties(install.launcher install.window PROPERTIES
+    ENVIRONMENT "ZV_CMAKE=${CMAKE_COMMAND}" LABELS install TIMEOUT 600)
+  set_tests_properties(install.window PROPERTIES LABELS "install;window" RUN_SERIAL TRUE)
+endif()

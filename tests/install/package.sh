@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The Debian package of a build, made, checked, installed, played and purged:
+# - cpack -G DEB makes zorvan_<version>_<arch>.deb, whose dependencies name SFML's
+#   libraries (found by dpkg-shlibdeps) and the font's package;
+# - lintian reports no error on it (its warnings are printed);
+# - apt-get install ./zorvan_*.deb installs it; the installed desktop entry passes
+#   desktop-file-validate, and the command of its Exec line starts the game as a player
+#   would (tests/install/installed_game.sh);
+# - apt-get purge removes it, and no file of the list that dpkg -L gave before is left,
+#   nor a directory that no other package holds; the packages installed are as before.
+#
+#   package.sh BUILD-DIR
+#
+# It installs into the system: run as root (or with sudo), on a machine where zorvan is
+# not installed. Whatever happens, the package is purged before the script ends.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+note() { printf 'package: %s\n' "$*"; }
+fail() {
+  printf 'package: FAIL: %s\n' "$*" >&2
+  exit 1
+}
+
+[[ $# -eq 1 && -f $1/CPackConfig.cmake ]] || fail "usage: $0 BUILD-DIR (a configured and built build)"
+build=$(cd "$1" && pwd)
+for tool in cpack lintian desktop-file-validate dpkg-shlibdeps apt-get; do
+  command -v "$tool" >/dev/null || fail "missing tool '$tool' (./test.sh installs it)"
+done
+root=()
+if ((EUID != 0)); then
+  command -v sudo >/dev/null || fail "run as root, or install sudo"
+  root=(sudo)
+fi
+apt_get() { "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@"; }
+
+[[ $(dpkg-query -W -f='${db:Status-Abbrev}' zorvan 2>/dev/null) != i* ]] ||
+  fail "zorvan is installed already; this test installs and purges it, so remove it first"
+
+out=$build/package
+rm -rf "$out"
+mkdir -p "$out"
+note "cpack -G DEB"
+(cd "$build" && cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake") >"$out/cpack.log" 2>&1 ||
+  {
+    cat "$out/cpack.log" >&2
+    fail "cpack could not make the package"
+  }
+debs=("$out"/zorvan_*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single zorvan_*.deb in $out: ${debs[*]}"
+deb=${debs[0]}
+note "made $deb ($(stat -c %s "$deb") bytes)"
+dpkg-deb --field "$deb" Package Version Architecture Section Depends
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for package in libsfml-graphics2.5 libsfml-window2.5 libsfml-system2.5 libsfml-audio2.5 fonts-inconsolata; do
+  [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
+    fail "the package does not depend on $package: Depends: $depends"
+done
+
+note "lintian"
+lintian_status=0
+lintian "$deb" >"$out/lintian.txt" 2>&1 || lintian_status=$?
+cat "$out/lintian.txt"
+if grep -q '^E: ' "$out/lintian.txt" || ((lintian_status != 0)); then
+  fail "lintian reports errors (exit code $lintian_status)"
+fi
+note "lintian: no errors, $(grep -c '^W: ' "$out/lintian.txt" || true) warnings"
+
+# From here the system holds the package until it is purged, on every way out.
+dpkg-query -W -f='${binary:Package} ${Version} ${db:Status-Abbrev}\n' | sort >"$out/before.txt"
+installed=0
+purge() {
+  if ((installed == 1)); then
+    installed=0
+    apt_get purge zorvan >"$out/purge.log" 2>&1 || {
+      cat "$out/purge.log" >&2
+      return 1
+    }
+  fi
+}
+on_exit() {
+  local status=$?
+  purge || status=1
+  exit "$status"
+}
+trap on_exit EXIT
+
+note "apt-get install ./$(basename "$deb")"
+installed=1
+(cd "$out" && apt_get install "./$(basename "$deb")") >"$out/install.log" 2>&1 || {
+  cat "$out/install.log" >&2
+  fail "apt-get could not install the package"
+}
+dpkg -L zorvan >"$out/files.txt"
+note "installed $(wc -l <"$out/files.txt") paths:"
+sed 's/^/  /' "$out/files.txt"
+
+entry=/usr/share/applications/zorvan.desktop
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+read -r -a command <<<"$(sed -n 's/^Exec=//p' "$entry")"
+((${#command[@]} > 0)) || fail "$entry has no Exec line"
+note "the menu's command: ${command[*]}"
+ZV_SHOTS_DIR=${ZV_SHOTS_DIR:-$build/shots} bash "$here/installed_game.sh" "${command[@]}"
+
+note "apt-get purge zorvan"
+purge
+left=()
+while read -r path; do
+  [[ $path != /. ]] || continue
+  [[ -e $path || -L $path ]] || continue
+  # A directory stays when another package holds it too.
+  if [[ -d $path && ! -L $path ]] && dpkg-query -S "$path" >/dev/null 2>&1; then
+    continue
+  fi
+  left+=("$path")
+done <"$out/files.txt"
+((${#left[@]} == 0)) || fail "left behind after the purge: ${left[*]}"
+dpkg-query -W -f='${binary:Package} ${Version} ${db:Status-Abbrev}\n' | sort >"$out/after.txt"
+diff "$out/before.txt" "$out/after.txt" >&2 ||
+  fail "the installed packages differ from those before the test"
+note "purged: nothing of the package is left, the installed packages are as before"
+note "passed"
