@@ -155,7 +155,9 @@ cmake --preset windows -DZV_SFML_URL="$sfml_archive" \
   -DZV_SFML_SHA256=c4f09160bf63b37aef395b1befdf5cc66f702517ec0e5f3e3b5cc366fc655d66
 cmake --build --preset windows -j "$jobs" --target all package
 windows_dir=$root_dir/build/windows
-tests/windows/check_zip.sh "$windows_dir/Zorvan-1.0.0-win64.zip" "$windows_dir/unzipped"
+# The zip's name carries the project's version, as the Debian package's does.
+version=$(sed -n 's/^project(Zorvan VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+tests/windows/check_zip.sh "$windows_dir/Zorvan-$version-win64.zip" "$windows_dir/unzipped"
 if ((quick == 0)); then
   # The prefix is made once and kept in the build folder.
   tests/windows/make-prefix.sh "$windows_dir/wine-prefix"
@@ -163,7 +165,7 @@ if ((quick == 0)); then
   ZV_SHOTS_DIR=$windows_dir/shots tests/windows/run-window-tests.sh "$windows_dir/run/zorvan.exe"
   # The zorvan.exe of the zip, unpacked elsewhere, starts as well.
   ZV_SHOTS_DIR=$windows_dir/shots bash tests/window/window_opens.sh \
-    "$windows_dir/unzipped/Zorvan-1.0.0-win64/zorvan.exe"
+    "$windows_dir/unzipped/Zorvan-$version-win64/zorvan.exe"
   tests/windows/pass_lengths.sh "$windows_dir/run/pass-lengths.exe"
   unset WINEPREFIX
 fi

@@ -36,7 +36,7 @@ if(WIN32)
 
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_NAME Zorvan)
-  set(CPACK_PACKAGE_VERSION 1.0.0)
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
   set(CPACK_SYSTEM_NAME win64)
   set(CPACK_PACKAGE_FILE_NAME Zorvan-${CPACK_PACKAGE_VERSION}-${CPACK_SYSTEM_NAME})
   # One folder, Zorvan/, holding only the game's own files (not SFML's headers and
