@@ -100,10 +100,10 @@ bool rangesOverlap(float a, float aw, float b, float bw) {
 
 bool boxIntersectsBox(const Box &a, const Box &b) {
   // A box with a coordinate that is not a number overlaps nothing, wherever it is.
-  for (float coordinate : {a.corner.x, a.corner.y, a.farCorner.x, a.farCorner.y, b.corner.x,
-                           b.corner.y, b.farCorner.x, b.farCorner.y})
-    if (std::isnan(coordinate))
-      return false;
+  if (std::isnan(a.corner.x) || std::isnan(a.corner.y) || std::isnan(a.farCorner.x) ||
+      std::isnan(a.farCorner.y) || std::isnan(b.corner.x) || std::isnan(b.corner.y) ||
+      std::isnan(b.farCorner.x) || std::isnan(b.farCorner.y))
+    return false;
   return rangesOverlap(a.corner.x, a.getWidth(), b.corner.x, b.getWidth()) &&
          rangesOverlap(a.corner.y, a.getHeight(), b.corner.y, b.getHeight());
 }

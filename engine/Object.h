@@ -68,6 +68,12 @@ public:
   char getTransparency() const { return transparency; }
   void setBackground(bool value) { background = value; }
   bool hasBackground() const { return background; }
+  // View objects place themselves relative to the view: the world draws them wherever
+  // their box is.
+  bool isDrawnAnywhere() const { return drawnAnywhere; }
+
+protected:
+  void setDrawnAnywhere(bool value) { drawnAnywhere = value; }
 
 private:
   int id;
@@ -86,6 +92,7 @@ private:
   int spriteSlowdownCount = 0;
   char transparency = '0';
   bool background = true;
+  bool drawnAnywhere = false;
 };
 
 // The object's box placed at its own position, or at another one.
