@@ -14,8 +14,6 @@
 #include "WaveState.h"
 #include "WaveView.h"
 
-#include <SFML/Window/Keyboard.hpp>
-
 #include <algorithm>
 
 namespace {
@@ -239,7 +237,7 @@ TEST(TitleScreen, IsShownAtTheCentreUntilPEndsTheRun) {
   field.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 3)
-      field.input().queueKeyPress(sf::Keyboard::P);
+      field.input().queueKeyPress(zv::P);
   });
 
   zv::GameManager::getInstance().run();
@@ -256,7 +254,7 @@ TEST(TitleScreen, WithoutItsSpriteWarnsDrawsNothingAndStillEndsOnQ) {
   field.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 2)
-      field.input().queueKeyPress(sf::Keyboard::Q);
+      field.input().queueKeyPress(zv::Q);
   });
 
   zv::GameManager::getInstance().run();
@@ -288,7 +286,7 @@ TEST_F(ProgramEntry, QuitOnTheTitleBuildsTheFieldButPlaysNothing) {
   engine.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 1)
-      engine.input().queueKeyPress(sf::Keyboard::Q);
+      engine.input().queueKeyPress(zv::Q);
   });
 
   EXPECT_EQ(zorvanMain(), 0);
@@ -305,9 +303,9 @@ TEST_F(ProgramEntry, PlayOnTheTitleGoesOnToTheGameUntilQ) {
   engine.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 1)
-      engine.input().queueKeyPress(sf::Keyboard::P);
+      engine.input().queueKeyPress(zv::P);
     if (pass == 4)
-      engine.input().queueKeyPress(sf::Keyboard::Q);
+      engine.input().queueKeyPress(zv::Q);
   });
 
   EXPECT_EQ(zorvanMain(), 0);
@@ -325,7 +323,7 @@ TEST_F(ProgramEntry, ClosingTheWindowOnTheTitleStillPlays) {
     if (pass == 1)
       engine.input().queueClose();
     if (pass == 3)
-      engine.input().queueKeyPress(sf::Keyboard::Q);
+      engine.input().queueKeyPress(zv::Q);
   });
 
   EXPECT_EQ(zorvanMain(), 0);
@@ -340,7 +338,7 @@ TEST_F(ProgramEntry, MissingTowerSpriteEndsBeforeTheTitle) {
   engine.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 1)
-      engine.input().queueKeyPress(sf::Keyboard::P);
+      engine.input().queueKeyPress(zv::P);
   });
 
   EXPECT_EQ(zorvanMain(), 0);

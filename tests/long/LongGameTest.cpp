@@ -14,8 +14,6 @@
 #include "WaveState.h"
 #include "WorldManager.h"
 
-#include <SFML/Window/Keyboard.hpp>
-#include <SFML/Window/Mouse.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,10 +42,10 @@ public:
 
   void pass(int passNumber) {
     zv::ScriptedInput &input = engine.input();
-    input.releaseButton(sf::Mouse::Left);
-    input.releaseKey(sf::Keyboard::S);
+    input.releaseButton(zv::LEFT);
+    input.releaseKey(zv::S);
     if (!playing()) {
-      input.queueKeyPress(sf::Keyboard::P);
+      input.queueKeyPress(zv::P);
       return;
     }
     ++figures.passes;
@@ -56,14 +54,14 @@ public:
       std::cerr << "pass " << figures.passes << " wave " << getWaveState().wave << " objects "
                 << zv::WorldManager::getInstance().getObjects().getCount() << std::endl;
     if (getWaveState().wave > WAVES) {
-      input.queueKeyPress(sf::Keyboard::Q);
+      input.queueKeyPress(zv::Q);
       return;
     }
     topUpHealth();
     zv::WorldManager &world = zv::WorldManager::getInstance();
     // Bring the start of the road into the view first.
     if (world.getView().corner.y < 28) {
-      input.holdKey(sf::Keyboard::S);
+      input.holdKey(zv::S);
       return;
     }
     if (passNumber % 5 == 0)
@@ -157,9 +155,9 @@ private:
         if (toPixels(spot, x, y) && isFree(spot)) {
           nextSpot = (nextSpot + k + 1) % spots.size();
           input.queuePointerMove(x, y);
-          input.queueKeyPress(sf::Keyboard::Num1);
+          input.queueKeyPress(zv::NUM1);
           input.setPointer(x, y);
-          input.holdButton(sf::Mouse::Left);
+          input.holdButton(zv::LEFT);
           return;
         }
       }
@@ -170,9 +168,9 @@ private:
         cheapest = tower;
     if (cheapest && money >= upgradePrice(GUN_TOWER, cheapest->getLevel()) &&
         toPixels(cheapest->getPosition(), x, y)) {
-      input.queueKeyPress(sf::Keyboard::Escape);
+      input.queueKeyPress(zv::ESCAPE);
       input.queuePointerMove(x, y);
-      input.queueButtonPress(sf::Mouse::Left, x, y);
+      input.queueButtonPress(zv::LEFT, x, y);
     }
   }
 
