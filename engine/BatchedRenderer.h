@@ -16,7 +16,7 @@ class BatchedRenderer : public CellRenderer {
 public:
   // The draw calls a frame is cut into: a multiple of 6, the vertices of one quad. Mesa's
   // software renderer gives the per-cell pixels in a window only for calls this small.
-  static const std::size_t VERTICES_PER_DRAW = 84;
+  static constexpr std::size_t VERTICES_PER_DRAW = 84;
 
   BatchedRenderer(const sf::Font &font, CellGeometry geometry);
 

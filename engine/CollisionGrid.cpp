@@ -15,9 +15,15 @@ const float SQUARE = 4.0f;
 const int MOST_SQUARES = 16;
 
 bool squareOf(float value, int &square) {
-  if (!std::isfinite(value) || std::fabs(value) > 1.0e8f)
+  // Written so that a NaN fails too.
+  if (!(value >= -1.0e8f && value <= 1.0e8f))
     return false;
-  square = static_cast<int>(std::floor(value / SQUARE));
+  // Rounded down by hand: the library's floor is a call of its own on this machine.
+  const float scaled = value / SQUARE;
+  int whole = static_cast<int>(scaled);
+  if (scaled < static_cast<float>(whole))
+    --whole;
+  square = whole;
   return true;
 }
 } // namespace

@@ -1,6 +1,8 @@
-// A long game of 200 waves through the real program entry and game loop, played by a
-// scripted player who builds and upgrades towers as money allows. The player's health
-// is kept topped up so that the waves can grow as far as they will.
+// A long game through the real program entry and game loop, played by a scripted player
+// who builds and upgrades towers as money allows. The player's health is kept topped up
+// so that the waves can grow as far as they will. The build chooses how many waves
+// (ZV_LONG_GAME_WAVES: all 200 normally, fewer under the sanitizers, whose game is some
+// five times slower); the count is in the test's name.
 
 #include "Bank.h"
 #include "Enemy.h"
@@ -18,11 +20,10 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 #include <vector>
 
 namespace {
-
-const int WAVES = 200;
 
 struct Figures {
   int passes = 0;
@@ -38,7 +39,8 @@ struct Figures {
 
 class ScriptedPlayer {
 public:
-  ScriptedPlayer(TestEngine &engine, Figures &figures) : engine(engine), figures(figures) {}
+  ScriptedPlayer(TestEngine &engine, Figures &figures, int waves)
+      : engine(engine), figures(figures), waves(waves) {}
 
   void pass(int passNumber) {
     zv::ScriptedInput &input = engine.input();
@@ -53,7 +55,7 @@ public:
     if (figures.passes % 100000 == 0)
       std::cerr << "pass " << figures.passes << " wave " << getWaveState().wave << " objects "
                 << zv::WorldManager::getInstance().getObjects().getCount() << std::endl;
-    if (getWaveState().wave > WAVES) {
+    if (getWaveState().wave > waves) {
       input.queueKeyPress(zv::Q);
       return;
     }
@@ -176,19 +178,23 @@ private:
 
   TestEngine &engine;
   Figures &figures;
+  int waves;
   size_t nextSpot = 0;
   Health *health = nullptr;
 };
 
 } // namespace
 
-TEST(LongGame, TwoHundredWavesHoldTogether) {
+class LongGame : public ::testing::TestWithParam<int> {};
+
+TEST_P(LongGame, WavesHoldTogether) {
+  const int waves = GetParam();
   TestEngine::Options options;
   options.startUp = false;
   TestEngine engine(options);
   engine.platform().setCalendarSeconds(20261231);
   Figures figures;
-  ScriptedPlayer player(engine, figures);
+  ScriptedPlayer player(engine, figures, waves);
   engine.input().setScript([&](int pass) { player.pass(pass); });
 
   EXPECT_EQ(zorvanMain(), 0);
@@ -198,10 +204,15 @@ TEST(LongGame, TwoHundredWavesHoldTogether) {
   EXPECT_GE(figures.lowestMoney, 0);
   EXPECT_GT(figures.towersBuilt, 0);
   EXPECT_GT(figures.upgradesBought, 0);
-  EXPECT_GT(getWaveState().wave, WAVES);
+  EXPECT_GT(getWaveState().wave, waves);
   std::cout << "passes " << figures.passes << ", highest object count " << figures.maxObjects
             << ", most enemies alive " << figures.maxEnemies << ", world first full at pass "
             << figures.firstFullPass << " (wave " << figures.firstFullWave << "), passes full "
             << figures.fullPasses << ", towers " << figures.towersBuilt << ", levels bought "
             << figures.upgradesBought << ", lowest money " << figures.lowestMoney << std::endl;
 }
+
+INSTANTIATE_TEST_SUITE_P(Played, LongGame, ::testing::Values(ZV_LONG_GAME_WAVES),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                           return std::to_string(info.param) + "Waves";
+                         });
