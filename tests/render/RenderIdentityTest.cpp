@@ -7,11 +7,16 @@
 #include "DisplayManager.h"
 #include "Game.h"
 #include "GameManager.h"
+#include "GunTower.h"
 #include "MemorySurface.h"
+#include "Path.h"
+#include "PathState.h"
 #include "PerCellRenderer.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "TestEngine.h"
+#include "WaveState.h"
+#include "Waves.h"
 #include "WorldManager.h"
 
 #include <gtest/gtest.h>
@@ -107,8 +112,15 @@ std::vector<Scene> fromTheGame() {
     if (pass == 40) {
       player.releaseKey(S);
       player.queuePointerMove(WIDTH / 3, HEIGHT / 2);
+      // A late game's crowd at once, and towers firing into it.
+      getWaveState().wave = 40;
+      spawnWave();
+      spawnWave();
+      if (Path *head = getPathState().head)
+        for (float x : {4.0f, 14.0f, 24.0f})
+          new GunTower(head->getPosition() + Vector(x, -4));
     }
-    if (pass == 900) {
+    if (pass == 600) {
       frames.push_back(recorder.screen->shown);
       player.queueKeyPress(Q);
     }
