@@ -73,7 +73,10 @@ int main() {
                                                      static_cast<float>(display.getVertical()))));
   world.setBoundary(zv::Box(zv::Vector(0, 0), zv::Vector(500, 500)));
   populateWorld();
-  // Waves of a late game all at once, and towers along the road's start.
+  // A late game: the road grown one node a wave, three of its waves at once, and
+  // towers along the road's start.
+  for (int i = 0; i < BUSY_WAVE; ++i)
+    extendPath(getPathState());
   getWaveState().wave = BUSY_WAVE;
   for (int i = 0; i < WAVES_AT_ONCE; ++i)
     spawnWave();
