@@ -2,6 +2,7 @@
 // one collision search in a full world, drawing a full screen, and reading a sprite.
 
 #include "DisplayManager.h"
+#include "EventStep.h"
 #include "GameManager.h"
 #include "InputManager.h"
 #include "InputSource.h"
@@ -60,6 +61,41 @@ void BM_UpdateCrowd(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_UpdateCrowd)->Arg(100)->Arg(1000)->Arg(5000);
+
+// A crowd that collides as it walks: rows of soft walkers one cell apart, each touching
+// its neighbours, every row walking right through a hard post at every tenth place.
+void fillCollidingCrowd(int count) {
+  for (int i = 0; i < count; ++i) {
+    zv::Object *object = new zv::Object;
+    object->setPosition(
+        zv::Vector(static_cast<float>(i % 400), 3 + static_cast<float>(i / 400) * 3));
+    if (i % 10 == 0)
+      continue;
+    object->setSolidness(zv::SOFT);
+    object->setDirection(zv::Vector(1, 0));
+    object->setSpeed(0.1f);
+  }
+}
+
+// One pass of the world as the game loop makes it: the step event to every object, the
+// moves with their collisions, and the drawing of what the view shows.
+void BM_WorldPass(benchmark::State &state) {
+  Engine engine;
+  const int count = static_cast<int>(state.range(0));
+  fillCollidingCrowd(count);
+  zv::WorldManager &world = zv::WorldManager::getInstance();
+  int step = 0;
+  for (auto _ : state) {
+    zv::EventStep event(++step);
+    world.onEvent(event);
+    world.update();
+    world.draw();
+    zv::DisplayManager::getInstance().swapBuffers();
+  }
+  state.SetComplexityN(count);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_WorldPass)->Arg(100)->Arg(1000)->Arg(5000)->Complexity(benchmark::oN);
 
 void BM_CollisionSearchInFullWorld(benchmark::State &state) {
   Engine engine;

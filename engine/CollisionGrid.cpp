@@ -8,16 +8,22 @@
 namespace zv {
 
 namespace {
-// Squares of 8 x 8 cells: a few objects each, and a power of two, so that dividing a
-// coordinate by it is exact.
-const float SQUARE = 8.0f;
-// A box over more squares than this on an axis is checked against every query instead.
+// Squares of 4 x 4 cells: the road is one enemy wide, so a square holds the few enemies
+// on four cells of it. A power of two, so that dividing a coordinate by it is exact.
+const float SQUARE = 4.0f;
+// A box over more squares than this on an axis is tested at every query instead.
 const int MOST_SQUARES = 16;
 
 bool squareOf(float value, int &square) {
-  if (!std::isfinite(value) || std::fabs(value) > 1.0e8f)
+  // Written so that a NaN fails too.
+  if (!(value >= -1.0e8f && value <= 1.0e8f))
     return false;
-  square = static_cast<int>(std::floor(value / SQUARE));
+  // Rounded down by hand: the library's floor is a call of its own on this machine.
+  const float scaled = value / SQUARE;
+  int whole = static_cast<int>(scaled);
+  if (scaled < static_cast<float>(whole))
+    --whole;
+  square = whole;
   return true;
 }
 } // namespace
@@ -37,38 +43,36 @@ std::int64_t CollisionGrid::key(int x, int y) {
   return static_cast<std::int64_t>(high << 32 | static_cast<std::uint32_t>(y));
 }
 
-void CollisionGrid::join(Members &members, std::uint64_t sequence, Object *object) {
-  const auto at = std::lower_bound(members.begin(), members.end(),
-                                   std::make_pair(sequence, static_cast<Object *>(nullptr)));
-  members.emplace(at, sequence, object);
-}
-
-void CollisionGrid::leave(Members &members, std::uint64_t sequence) {
-  const auto at = std::lower_bound(members.begin(), members.end(),
-                                   std::make_pair(sequence, static_cast<Object *>(nullptr)));
-  if (at != members.end() && at->first == sequence)
-    members.erase(at);
+void CollisionGrid::leave(Members &members, const Object *object) {
+  for (Member &member : members) {
+    if (member.object == object) {
+      member = members.back();
+      members.pop_back();
+      return;
+    }
+  }
 }
 
 void CollisionGrid::insertCells(Object *object, const Entry &entry) {
   const Span &span = entry.span;
   if (!span.indexed)
     return;
+  const Member member{entry.sequence, object};
   if (span.everywhere) {
-    join(everywhere, entry.sequence, object);
+    everywhere.push_back(member);
     return;
   }
   for (int x = span.left; x <= span.right; ++x)
     for (int y = span.top; y <= span.bottom; ++y)
-      join(cells[key(x, y)], entry.sequence, object);
+      cells[key(x, y)].push_back(member);
 }
 
-void CollisionGrid::eraseCells(const Entry &entry) {
+void CollisionGrid::eraseCells(const Object *object, const Entry &entry) {
   const Span &span = entry.span;
   if (!span.indexed)
     return;
   if (span.everywhere) {
-    leave(everywhere, entry.sequence);
+    leave(everywhere, object);
     return;
   }
   for (int x = span.left; x <= span.right; ++x) {
@@ -76,7 +80,7 @@ void CollisionGrid::eraseCells(const Entry &entry) {
       auto cell = cells.find(key(x, y));
       if (cell == cells.end())
         continue;
-      leave(cell->second, entry.sequence);
+      leave(cell->second, object);
       if (cell->second.empty())
         cells.erase(cell);
     }
@@ -94,7 +98,7 @@ void CollisionGrid::remove(Object *object) {
   auto found = entries.find(object);
   if (found == entries.end())
     return;
-  eraseCells(found->second);
+  eraseCells(object, found->second);
   entries.erase(found);
 }
 
@@ -104,11 +108,9 @@ void CollisionGrid::update(Object *object) {
     return;
   Entry &entry = found->second;
   const Span span = object->isSolid() ? spanOf(getWorldBox(object)) : Span();
-  const Span &old = entry.span;
-  if (span.indexed == old.indexed && span.everywhere == old.everywhere && span.left == old.left &&
-      span.top == old.top && span.right == old.right && span.bottom == old.bottom)
+  if (span == entry.span)
     return;
-  eraseCells(entry);
+  eraseCells(object, entry);
   entry.span = span;
   insertCells(object, entry);
 }
@@ -119,51 +121,38 @@ void CollisionGrid::clear() {
   everywhere.clear();
 }
 
-void CollisionGrid::candidates(const Box &box, const Object *skip,
+void CollisionGrid::test(const Members &members, const Box &box, const Object *skip) const {
+  for (const Member &member : members)
+    if (member.object != skip && boxIntersectsBox(box, getWorldBox(member.object)))
+      hits.push_back(member);
+}
+
+void CollisionGrid::collisions(const Box &box, const Object *skip,
                                std::vector<Object *> &out) const {
   out.clear();
+  hits.clear();
   const Span span = spanOf(box);
   if (span.everywhere) {
-    Members all;
     for (const auto &entry : entries)
-      if (entry.second.span.indexed && entry.first != skip)
-        all.emplace_back(entry.second.sequence, const_cast<Object *>(entry.first));
-    std::sort(all.begin(), all.end());
-    for (const auto &member : all)
-      out.push_back(member.second);
-    return;
-  }
-  lists.clear();
-  for (int x = span.left; x <= span.right; ++x) {
-    for (int y = span.top; y <= span.bottom; ++y) {
-      auto cell = cells.find(key(x, y));
-      if (cell != cells.end())
-        lists.push_back(&cell->second);
+      if (entry.second.span.indexed && entry.first != skip &&
+          boxIntersectsBox(box, getWorldBox(entry.first)))
+        hits.push_back(Member{entry.second.sequence, const_cast<Object *>(entry.first)});
+  } else {
+    for (int x = span.left; x <= span.right; ++x) {
+      for (int y = span.top; y <= span.bottom; ++y) {
+        auto cell = cells.find(key(x, y));
+        if (cell != cells.end())
+          test(cell->second, box, skip);
+      }
     }
+    test(everywhere, box, skip);
   }
-  if (!everywhere.empty())
-    lists.push_back(&everywhere);
-  // Each list is in the order objects were added: merging them keeps that order, and an
-  // object listed in several squares comes out once.
-  heads.assign(lists.size(), 0);
-  std::uint64_t last = 0;
-  bool any = false;
-  for (;;) {
-    size_t best = lists.size();
-    for (size_t i = 0; i < lists.size(); ++i)
-      if (heads[i] < lists[i]->size() &&
-          (best == lists.size() || (*lists[i])[heads[i]].first < (*lists[best])[heads[best]].first))
-        best = i;
-    if (best == lists.size())
-      return;
-    const auto &member = (*lists[best])[heads[best]++];
-    if (any && member.first == last)
-      continue;
-    any = true;
-    last = member.first;
-    if (member.second != skip)
-      out.push_back(member.second);
-  }
+  // Back into list order; an object found in several squares comes out once.
+  std::sort(hits.begin(), hits.end(),
+            [](const Member &a, const Member &b) { return a.sequence < b.sequence; });
+  for (size_t i = 0; i < hits.size(); ++i)
+    if (i == 0 || hits[i].sequence != hits[i - 1].sequence)
+      out.push_back(hits[i].object);
 }
 
 } // namespace zv

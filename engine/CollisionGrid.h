@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace zv {
@@ -23,37 +22,45 @@ public:
   void update(Object *object);
   void clear();
 
-  // Every indexed object other than skip whose world box could touch the box, in the
-  // order in which they were added; the caller tests the boxes themselves.
-  void candidates(const Box &box, const Object *skip, std::vector<Object *> &out) const;
+  // Every indexed object other than skip whose world box touches or overlaps the box,
+  // in the order in which they were added.
+  void collisions(const Box &box, const Object *skip, std::vector<Object *> &out) const;
 
 private:
   struct Span {
     int left = 0, top = 0, right = -1, bottom = -1;
-    bool everywhere = false; // too big to index, or not a number: always a candidate
+    bool everywhere = false; // too big to index, or not a number: always looked at
     bool indexed = false;    // only solid objects are in the grid
+    bool operator==(const Span &o) const {
+      return left == o.left && top == o.top && right == o.right && bottom == o.bottom &&
+             everywhere == o.everywhere && indexed == o.indexed;
+    }
   };
   struct Entry {
     std::uint64_t sequence = 0;
     Span span;
   };
-  // The objects of one square, or of the "everywhere" list, kept in the order added.
-  using Members = std::vector<std::pair<std::uint64_t, Object *>>;
+  struct Member {
+    std::uint64_t sequence;
+    Object *object;
+  };
+  // The objects of one square, or of the "everywhere" list, in no particular order.
+  using Members = std::vector<Member>;
 
   static Span spanOf(const Box &box);
   static std::int64_t key(int x, int y);
-  static void join(Members &members, std::uint64_t sequence, Object *object);
-  static void leave(Members &members, std::uint64_t sequence);
+  static void leave(Members &members, const Object *object);
   void insertCells(Object *object, const Entry &entry);
-  void eraseCells(const Entry &entry);
+  void eraseCells(const Object *object, const Entry &entry);
+  // Adds the members whose boxes touch the box to the hits.
+  void test(const Members &members, const Box &box, const Object *skip) const;
 
   std::unordered_map<const Object *, Entry> entries;
   std::unordered_map<std::int64_t, Members> cells;
   Members everywhere;
   std::uint64_t nextSequence = 0;
-  // The member lists one query merges, reused between queries.
-  mutable std::vector<const Members *> lists;
-  mutable std::vector<size_t> heads;
+  // The hits of one query before they are put in order, kept between queries.
+  mutable Members hits;
 };
 
 } // namespace zv

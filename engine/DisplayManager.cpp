@@ -3,10 +3,11 @@
 #include "Files.h"
 #include "LogManager.h"
 #include "Platform.h"
-#include "SfmlSurface.h"
+#include "Surface.h"
 #include "WorldManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace zv {
@@ -37,6 +38,19 @@ void DisplayManager::measureDesktop() {
   verticalCells = std::max(1, static_cast<int>(height / static_cast<float>(CELL_HEIGHT_PIXELS)));
 }
 
+namespace {
+// Handed over before the display exists: making it would log the desktop's size before
+// the log has started.
+std::unique_ptr<Surface> &chosenWindow() {
+  static std::unique_ptr<Surface> window;
+  return window;
+}
+} // namespace
+
+void DisplayManager::useWindow(std::unique_ptr<Surface> window) {
+  chosenWindow() = std::move(window);
+}
+
 void DisplayManager::useSurface(std::unique_ptr<Surface> replacement) {
   surface = std::move(replacement);
 }
@@ -49,10 +63,11 @@ int DisplayManager::startUp() {
   if (hasWindow())
     return 0;
   LogManager &log = LogManager::getInstance();
+  if (!surface)
+    surface = std::move(chosenWindow());
   // Without a display the windowing library would abort the process, so it is not asked.
-  if (!surface && desktopFound)
-    surface = std::make_unique<SfmlSurface>();
-  if (!desktopFound || !surface->open(horizontalPixels, verticalPixels, WINDOW_TITLE_DEFAULT)) {
+  if (!desktopFound || !surface ||
+      !surface->open(horizontalCells, verticalCells, WINDOW_TITLE_DEFAULT)) {
     log.writeLog("Error  DisplayWindow::StartUp(): Could not create winodw");
     return -1;
   }
@@ -73,12 +88,24 @@ void DisplayManager::shutDown() {
   Manager::shutDown();
 }
 
-float DisplayManager::getCellWidth() const {
-  return static_cast<float>(horizontalPixels) / static_cast<float>(horizontalCells);
-}
+namespace {
+// Cells this far beyond the window's edges can still reach into it.
+const float MARGIN_CELLS = 2.0f;
 
-float DisplayManager::getCellHeight() const {
-  return static_cast<float>(verticalPixels) / static_cast<float>(verticalCells);
+// The indices i from first on, below count, for which start + i lies strictly between
+// low and high; a range a little too wide does no harm, as every cell is tested again.
+void visibleRange(float start, float low, float high, long long count, long long &first,
+                  long long &last) {
+  const double from = std::ceil(static_cast<double>(low) - start) - 1;
+  const double to = std::floor(static_cast<double>(high) - start) + 1;
+  first = from < 0 ? 0 : (from > static_cast<double>(count) ? count : static_cast<long long>(from));
+  last = to < 0 ? 0 : (to > static_cast<double>(count) ? count : static_cast<long long>(to));
+}
+} // namespace
+
+bool DisplayManager::cellShows(float column, float row) const {
+  return column > -MARGIN_CELLS && column < static_cast<float>(horizontalCells) + MARGIN_CELLS &&
+         row > -MARGIN_CELLS && row < static_cast<float>(verticalCells) + MARGIN_CELLS;
 }
 
 int DisplayManager::drawCh(Vector where, char character, Color color, bool noBackground) const {
@@ -87,13 +114,10 @@ int DisplayManager::drawCh(Vector where, char character, Color color, bool noBac
     return -1;
   }
   const Vector corner = WorldManager::getInstance().getView().corner;
-  const float cellWidth = getCellWidth();
-  const float cellHeight = getCellHeight();
-  const float x = cellWidth * (where.x - corner.x);
-  const float y = cellHeight * (where.y - corner.y);
-  const int smaller = static_cast<int>(cellWidth < cellHeight ? cellWidth : cellHeight);
-  surface->drawCell(x, y, cellWidth, cellHeight, static_cast<unsigned>(2 * smaller), character,
-                    color, noBackground);
+  const float column = where.x - corner.x;
+  const float row = where.y - corner.y;
+  if (cellShows(column, row))
+    surface->drawCell(column, row, character, color, noBackground);
   return 0;
 }
 
@@ -105,17 +129,28 @@ int DisplayManager::drawString(Vector where, const std::string &text, Justificat
     start = where.x - static_cast<float>(text.size() / 2);
   else if (justification == RIGHT_JUSTIFIED)
     start = where.x - length;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (drawCh(Vector(start + static_cast<float>(i), where.y), text[i], color, noBackground) != 0) {
+  const long long count = static_cast<long long>(text.size());
+  long long first = 0, last = count;
+  // Only the characters inside the window are visited; without a window the first one
+  // fails and says so.
+  if (hasWindow()) {
+    const float left = WorldManager::getInstance().getView().corner.x;
+    visibleRange(start - left, -MARGIN_CELLS, static_cast<float>(horizontalCells) + MARGIN_CELLS,
+                 count, first, last);
+  }
+  for (long long i = first; i < last; ++i) {
+    const char character = text[static_cast<size_t>(i)];
+    if (drawCh(Vector(start + static_cast<float>(i), where.y), character, color, noBackground) !=
+        0) {
       LogManager::getInstance().writeLog(
-          "Error  DisplayManager::drawString() could not draw character %c", text[i]);
+          "Error  DisplayManager::drawString() could not draw character %c", character);
       return -1;
     }
   }
   return 0;
 }
 
-int DisplayManager::drawFrame(Vector where, Frame frame, bool centered, Color color,
+int DisplayManager::drawFrame(Vector where, const Frame &frame, bool centered, Color color,
                               char transparency, bool noBackground) const {
   const std::string &cells = frame.getString();
   if (cells.empty()) {
@@ -123,25 +158,36 @@ int DisplayManager::drawFrame(Vector where, Frame frame, bool centered, Color co
         "WARN  DisplayManager::drawFrame() Tried to draw empty frame");
     return -1;
   }
-  const int width = frame.getWidth();
-  const int height = frame.getHeight();
+  const long long width = frame.getWidth();
+  const long long height = frame.getHeight();
   Vector offset;
   if (centered)
-    offset = Vector(width * 0.5f - 0.5f, height * 0.5f - 0.5f);
-  for (int r = 0; r < height; ++r) {
-    for (int c = 0; c < width; ++c) {
-      const int k = r * width + c;
-      if (static_cast<size_t>(k) >= cells.size())
+    offset = Vector(static_cast<float>(frame.getWidth()) * 0.5f - 0.5f,
+                    static_cast<float>(frame.getHeight()) * 0.5f - 0.5f);
+  const float left = where.x - offset.x;
+  const float top = where.y - offset.y;
+  long long firstRow = 0, lastRow = height, firstColumn = 0, lastColumn = width;
+  // A frame far larger than the window costs what its visible part costs.
+  if (hasWindow()) {
+    const Vector corner = WorldManager::getInstance().getView().corner;
+    visibleRange(top - corner.y, -MARGIN_CELLS, static_cast<float>(verticalCells) + MARGIN_CELLS,
+                 height, firstRow, lastRow);
+    visibleRange(left - corner.x, -MARGIN_CELLS, static_cast<float>(horizontalCells) + MARGIN_CELLS,
+                 width, firstColumn, lastColumn);
+  }
+  for (long long r = firstRow; r < lastRow; ++r) {
+    for (long long c = firstColumn; c < lastColumn; ++c) {
+      const long long k = r * width + c;
+      if (static_cast<unsigned long long>(k) >= cells.size())
         return 0;
       const char character = cells[static_cast<size_t>(k)];
       if (transparency != '0' && character == transparency)
         continue;
-      const Vector at(where.x - offset.x + static_cast<float>(c),
-                      where.y - offset.y + static_cast<float>(r));
+      const Vector at(left + static_cast<float>(c), top + static_cast<float>(r));
       if (drawCh(at, character, color, noBackground) != 0) {
         LogManager::getInstance().writeLog(
-            "WARN  DisplayManager::drawFrame Could not draw character %d from frame %s", k,
-            cells.c_str());
+            "WARN  DisplayManager::drawFrame Could not draw character %d from frame %s",
+            static_cast<int>(k), cells.c_str());
         return -1;
       }
     }

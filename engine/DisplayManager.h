@@ -35,7 +35,10 @@ public:
 
   // Measures the desktop again and derives the cells from it, as construction does.
   void measureDesktop();
-  // Draws into this surface from the next start-up on; the real window otherwise.
+  // The real window, chosen by the program's entry before anything starts; a display
+  // that has no surface of its own takes it at start-up. Without one it cannot start.
+  static void useWindow(std::unique_ptr<Surface> window);
+  // Draws into this surface from the next start-up on, as tests do.
   void useSurface(std::unique_ptr<Surface> replacement);
   Surface *getSurface() const { return surface.get(); }
   bool hasWindow() const;
@@ -44,13 +47,14 @@ public:
   int getVertical() const { return verticalCells; }
   int getHorizontalPixels() const { return horizontalPixels; }
   int getVerticalPixels() const { return verticalPixels; }
-  float getCellWidth() const;
-  float getCellHeight() const;
+  // Whether a character drawn at this cell of the window, fractional, can colour any of
+  // its pixels: a glyph reaches a little beyond its cell, never two cells.
+  bool cellShows(float column, float row) const;
 
   int drawCh(Vector where, char character, Color color, bool noBackground) const;
   int drawString(Vector where, const std::string &text, Justification justification, Color color,
                  bool noBackground) const;
-  int drawFrame(Vector where, Frame frame, bool centered, Color color, char transparency,
+  int drawFrame(Vector where, const Frame &frame, bool centered, Color color, char transparency,
                 bool noBackground) const;
   int swapBuffers();
 

@@ -8,61 +8,7 @@
 #include "Surface.h"
 #include "WorldManager.h"
 
-#include <array>
-
 namespace zv {
-
-namespace {
-
-// The windowing library's key code for each engine key 0 to MAX_KEY; -1 for none.
-constexpr std::array<int, MAX_KEY + 1> makeKeyCodes() {
-  std::array<int, MAX_KEY + 1> codes{};
-  for (int &code : codes)
-    code = -1;
-  codes[SPACE] = 57;
-  codes[RETURN] = 58;
-  codes[ESCAPE] = 36;
-  codes[TAB] = 60;
-  codes[LEFT_ARROW] = 71;
-  codes[RIGHT_ARROW] = 72;
-  codes[UP_ARROW] = 73;
-  codes[DOWN_ARROW] = 74;
-  codes[MINUS] = 56;
-  codes[EQUAL] = 55;
-  codes[TILDE] = 54;
-  codes[PERIOD] = 50;
-  codes[COMMA] = 49;
-  codes[SLASH] = 52;
-  codes[LEFT_CONTROL] = 37;
-  codes[RIGHT_CONTROL] = 41;
-  codes[LEFT_SHIFT] = 38;
-  codes[RIGHT_SHIFT] = 42;
-  for (int i = 0; i < 12; ++i)
-    codes[F1 + i] = 85 + i;
-  for (int i = 0; i < 26; ++i)
-    codes[A + i] = i;
-  for (int i = 0; i < 9; ++i)
-    codes[NUM1 + i] = 27 + i;
-  codes[NUM0] = 26;
-  return codes;
-}
-
-constexpr std::array<int, MAX_KEY + 1> KEY_CODES = makeKeyCodes();
-
-MouseButton translateButton(int buttonCode) {
-  switch (buttonCode) {
-  case 0:
-    return LEFT;
-  case 1:
-    return RIGHT;
-  case 2:
-    return MIDDLE;
-  default:
-    return UNDEFINED_MOUSE_BUTTON;
-  }
-}
-
-} // namespace
 
 InputManager::InputManager() {
   setType("InputManager");
@@ -99,13 +45,6 @@ void InputManager::shutDown() {
   Manager::shutDown();
 }
 
-Key InputManager::translateKey(int keyCode) {
-  for (int key = 0; key <= MAX_KEY; ++key)
-    if (KEY_CODES[static_cast<size_t>(key)] == keyCode && keyCode >= 0)
-      return static_cast<Key>(key);
-  return UNDEFINED_KEY;
-}
-
 Vector InputManager::pixelsToCells(int x, int y) {
   const DisplayManager &display = DisplayManager::getInstance();
   const float cellWidth = static_cast<float>(display.getHorizontalPixels()) /
@@ -130,7 +69,7 @@ void InputManager::getInput() {
       return;
     case WindowEvent::KEY_PRESSED:
     case WindowEvent::KEY_RELEASED: {
-      EventKeyboard keyboard(translateKey(raw.code),
+      EventKeyboard keyboard(raw.key,
                              raw.kind == WindowEvent::KEY_PRESSED ? KEY_PRESSED : KEY_RELEASED);
       world.onEvent(keyboard);
       break;
@@ -141,7 +80,7 @@ void InputManager::getInput() {
       break;
     }
     case WindowEvent::BUTTON_PRESSED: {
-      EventMouse mouse(CLICKED, translateButton(raw.code), pixelsToCells(raw.x, raw.y));
+      EventMouse mouse(CLICKED, raw.button, pixelsToCells(raw.x, raw.y));
       world.onEvent(mouse);
       break;
     }
@@ -150,10 +89,11 @@ void InputManager::getInput() {
     }
   }
 
-  for (int key = 0; key <= MAX_KEY; ++key) {
-    const int code = KEY_CODES[static_cast<size_t>(key)];
-    if (code >= 0 && input->isKeyPressed(code)) {
-      EventKeyboard keyboard(static_cast<Key>(key), KEY_DOWN);
+  for (int value = 0; value <= MAX_KEY; ++value) {
+    const Key key = static_cast<Key>(value);
+    // The value 8 belongs to no key.
+    if (value != 8 && input->isKeyPressed(key)) {
+      EventKeyboard keyboard(key, KEY_DOWN);
       world.onEvent(keyboard);
     }
   }

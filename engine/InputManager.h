@@ -27,8 +27,6 @@ public:
   // Pending window events first, oldest first; then held keys by value; then buttons.
   void getInput();
 
-  // The engine key for a key code of the windowing library.
-  static Key translateKey(int keyCode);
   // A pixel of the window as a position in cells, not rounded.
   static Vector pixelsToCells(int x, int y);
 

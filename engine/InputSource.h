@@ -1,14 +1,18 @@
 #pragma once
 // Where the input manager reads the player's actions: the window's pending events and
-// the keys and buttons held down now. Codes are the windowing library's own.
+// the keys and buttons held down now, in the engine's own keys and buttons.
+
+#include "EventKeyboard.h"
+#include "EventMouse.h"
 
 namespace zv {
 
 struct WindowEvent {
   enum Kind { CLOSED, KEY_PRESSED, KEY_RELEASED, POINTER_MOVED, BUTTON_PRESSED, OTHER };
   Kind kind = OTHER;
-  int code = -1; // the key code or the button code
-  int x = 0;     // pointer position in pixels
+  Key key = UNDEFINED_KEY;
+  MouseButton button = UNDEFINED_MOUSE_BUTTON;
+  int x = 0; // pointer position in pixels
   int y = 0;
 };
 
@@ -20,8 +24,8 @@ public:
   virtual void beginPass() {}
   // The oldest pending window event; false when none is left.
   virtual bool pollEvent(WindowEvent &event) = 0;
-  virtual bool isKeyPressed(int keyCode) = 0;
-  virtual bool isButtonPressed(int buttonCode) = 0;
+  virtual bool isKeyPressed(Key key) = 0;
+  virtual bool isButtonPressed(MouseButton button) = 0;
   // The pointer relative to the desktop's top-left corner, in pixels.
   virtual void getPointerPosition(int &x, int &y) = 0;
 };

@@ -17,12 +17,14 @@ void Manager::shutDown() {
 
 int Manager::onEvent(const Event &event) const {
   // A copy, so that objects made while the event is delivered do not receive it.
-  const ObjectList objects = WorldManager::getInstance().getAllObjects();
+  WorldManager &world = WorldManager::getInstance();
+  const ObjectList &objects = world.beginWalk();
   int count = 0;
   for (int i = 0; i < objects.getCount(); ++i) {
     objects.get(i)->eventHandler(event);
     ++count;
   }
+  world.endWalk();
   return count;
 }
 

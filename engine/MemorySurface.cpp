@@ -6,12 +6,12 @@
 
 namespace zv {
 
-bool MemorySurface::open(int widthPixels, int heightPixels, const std::string &windowTitle) {
+bool MemorySurface::open(int columnCount, int rowCount, const std::string &windowTitle) {
   if (openFails)
     return false;
   title = windowTitle;
-  columns = static_cast<int>(widthPixels / 15.0f);
-  rows = static_cast<int>(heightPixels / 25.0f);
+  columns = columnCount;
+  rows = rowCount;
   back.assign(static_cast<size_t>(columns * rows), Cell());
   shown = back;
   opened = true;
@@ -22,15 +22,13 @@ bool MemorySurface::loadFont(const std::string &) {
   return true;
 }
 
-void MemorySurface::drawCell(float x, float y, float cellWidth, float cellHeight, unsigned size,
-                             char character, Color color, bool noBackground) {
+void MemorySurface::drawCell(float x, float y, char character, Color color, bool noBackground) {
   ++cellsDrawn;
-  characterSize = size;
-  // A small allowance so that a position a rounding error short of a cell lands in it.
-  const int column = static_cast<int>(std::floor(x / cellWidth + 0.001f));
-  const int line = static_cast<int>(std::floor(y / cellHeight + 0.001f));
-  if (column < 0 || column >= columns || line < 0 || line >= rows)
+  // A character half a cell across is recorded in the cell its left half covers.
+  if (!(x >= 0 && x < static_cast<float>(columns) && y >= 0 && y < static_cast<float>(rows)))
     return;
+  const int column = static_cast<int>(std::floor(x));
+  const int line = static_cast<int>(std::floor(y));
   Cell &target = back[static_cast<size_t>(line * columns + column)];
   if (!noBackground)
     target = Cell();

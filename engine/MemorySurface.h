@@ -17,12 +17,11 @@ public:
     Color color = BLACK;
   };
 
-  bool open(int widthPixels, int heightPixels, const std::string &title) override;
+  bool open(int columns, int rows, const std::string &title) override;
   bool isOpen() const override { return opened; }
   void close() override { opened = false; }
   bool loadFont(const std::string &fileName) override;
-  void drawCell(float x, float y, float cellWidth, float cellHeight, unsigned characterSize,
-                char character, Color color, bool noBackground) override;
+  void drawCell(float column, float row, char character, Color color, bool noBackground) override;
   void display() override;
   void clear() override;
   void setKeyRepeatEnabled(bool enabled) override { keyRepeat = enabled; }
@@ -32,7 +31,6 @@ public:
   void setOpenFails(bool fails) { openFails = fails; }
   const std::string &getTitle() const { return title; }
   bool getKeyRepeat() const { return keyRepeat; }
-  unsigned getCharacterSize() const { return characterSize; }
   int getColumns() const { return columns; }
   int getRows() const { return rows; }
   int getFramesShown() const { return framesShown; }
@@ -56,7 +54,6 @@ private:
   std::string title;
   int columns = 0;
   int rows = 0;
-  unsigned characterSize = 0;
   int framesShown = 0;
   int cellsDrawn = 0;
   std::vector<Cell> back;

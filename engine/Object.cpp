@@ -82,30 +82,4 @@ void Object::draw() {
     spriteIndex = 0;
 }
 
-Box getWorldBox(const Object *object) {
-  return getWorldBox(object, object->getPosition());
-}
-
-Box getWorldBox(const Object *object, Vector where) {
-  Box box = object->getBox();
-  return Box(box.corner + where, box.farCorner + where);
-}
-
-namespace {
-// Whether the closed ranges [a, a + aw] and [b, b + bw] share a point; false for NaN.
-bool rangesOverlap(float a, float aw, float b, float bw) {
-  return (b >= a && b <= a + aw) || (a >= b && a <= b + bw);
-}
-} // namespace
-
-bool boxIntersectsBox(const Box &a, const Box &b) {
-  // A box with a coordinate that is not a number overlaps nothing, wherever it is.
-  for (float coordinate : {a.corner.x, a.corner.y, a.farCorner.x, a.farCorner.y, b.corner.x,
-                           b.corner.y, b.farCorner.x, b.farCorner.y})
-    if (std::isnan(coordinate))
-      return false;
-  return rangesOverlap(a.corner.x, a.getWidth(), b.corner.x, b.getWidth()) &&
-         rangesOverlap(a.corner.y, a.getHeight(), b.corner.y, b.getHeight());
-}
-
 } // namespace zv

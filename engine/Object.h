@@ -4,6 +4,7 @@
 
 #include "ValueTypes.h"
 
+#include <cmath>
 #include <string>
 
 namespace zv {
@@ -68,6 +69,12 @@ public:
   char getTransparency() const { return transparency; }
   void setBackground(bool value) { background = value; }
   bool hasBackground() const { return background; }
+  // View objects place themselves relative to the view: the world draws them wherever
+  // their box is.
+  bool isDrawnAnywhere() const { return drawnAnywhere; }
+
+protected:
+  void setDrawnAnywhere(bool value) { drawnAnywhere = value; }
 
 private:
   int id;
@@ -86,12 +93,33 @@ private:
   int spriteSlowdownCount = 0;
   char transparency = '0';
   bool background = true;
+  bool drawnAnywhere = false;
 };
 
-// The object's box placed at its own position, or at another one.
-Box getWorldBox(const Object *object);
-Box getWorldBox(const Object *object, Vector where);
+// The object's box placed at its own position, or at another one. Collision searches
+// ask these for every neighbour, so they are written out here.
+inline Box getWorldBox(const Object *object, Vector where) {
+  const Box box = object->getBox();
+  return Box(box.corner + where, box.farCorner + where);
+}
+inline Box getWorldBox(const Object *object) {
+  return getWorldBox(object, object->getPosition());
+}
+
+// Whether the closed ranges [a, a + aw] and [b, b + bw] share a point; false for NaN.
+inline bool rangesOverlap(float a, float aw, float b, float bw) {
+  return (b >= a && b <= a + aw) || (a >= b && a <= b + bw);
+}
+
 // Closed intervals on both axes: boxes that only touch overlap; NaN overlaps nothing.
-bool boxIntersectsBox(const Box &a, const Box &b);
+inline bool boxIntersectsBox(const Box &a, const Box &b) {
+  // A box with a coordinate that is not a number overlaps nothing, wherever it is.
+  if (std::isnan(a.corner.x) || std::isnan(a.corner.y) || std::isnan(a.farCorner.x) ||
+      std::isnan(a.farCorner.y) || std::isnan(b.corner.x) || std::isnan(b.corner.y) ||
+      std::isnan(b.farCorner.x) || std::isnan(b.farCorner.y))
+    return false;
+  return rangesOverlap(a.corner.x, a.getWidth(), b.corner.x, b.getWidth()) &&
+         rangesOverlap(a.corner.y, a.getHeight(), b.corner.y, b.getHeight());
+}
 
 } // namespace zv

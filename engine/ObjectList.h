@@ -1,7 +1,9 @@
 #pragma once
-// A list of up to MAX_OBJECTS object pointers, in insertion order, copied by value.
+// A list of up to MAX_OBJECTS object pointers, in insertion order, copied by value. It
+// holds what it holds: an empty list costs a few words, not MAX_OBJECTS slots.
 
-#include <array>
+#include <cstddef>
+#include <vector>
 
 namespace zv {
 
@@ -11,25 +13,20 @@ const int MAX_OBJECTS = 5000;
 
 class ObjectList {
 public:
-  ObjectList() = default;
-  // Copies only the entries in use: most lists are far from full.
-  ObjectList(const ObjectList &other);
-  ObjectList &operator=(const ObjectList &other);
-
   // 0 when inserted, -1 when the list is full.
   int insert(Object *object);
   // Removes the first equal entry, closing up the gap; -1 when it is not listed.
   int remove(Object *object);
-  void clear() { count = 0; }
-  int getCount() const { return count; }
-  bool isEmpty() const { return count == 0; }
-  bool isFull() const { return count >= MAX_OBJECTS; }
+  void clear() { slots.clear(); }
+  int getCount() const { return static_cast<int>(slots.size()); }
+  bool isEmpty() const { return slots.empty(); }
+  bool isFull() const { return getCount() >= MAX_OBJECTS; }
   bool contains(const Object *object) const;
-  Object *get(int index) const { return slots[index]; }
+  Object *get(int index) const { return slots[static_cast<std::size_t>(index)]; }
 
 private:
-  int count = 0;
-  std::array<Object *, MAX_OBJECTS> slots;
+  // Copying assigns the entries; a list assigned again keeps its storage.
+  std::vector<Object *> slots;
 };
 
 } // namespace zv

@@ -43,7 +43,7 @@ int ResourceManager::loadSprite(std::string fileName, std::string label) {
   return 0;
 }
 
-Sprite *ResourceManager::getSprite(std::string label) const {
+Sprite *ResourceManager::getSprite(const std::string &label) const {
   for (int i = 0; i < spriteCount; ++i)
     if (sprites[i]->getLabel() == label)
       return sprites[i].get();
@@ -70,7 +70,7 @@ int ResourceManager::loadSound(std::string fileName, std::string label) {
   return 0;
 }
 
-Sound *ResourceManager::getSound(std::string label) {
+Sound *ResourceManager::getSound(const std::string &label) {
   for (int i = 0; i < soundCount; ++i)
     if (sounds[i].getLabel() == label)
       return &sounds[i];

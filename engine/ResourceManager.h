@@ -27,12 +27,12 @@ public:
   // Reads the sprite file and stores the sprite under label; -1 when it cannot.
   int loadSprite(std::string fileName, std::string label);
   // The first sprite stored under exactly this label, or none.
-  Sprite *getSprite(std::string label) const;
+  Sprite *getSprite(const std::string &label) const;
 
   // Loads the sound file into the next free slot under label; -1 when it cannot.
   int loadSound(std::string fileName, std::string label);
   // The first sound stored under exactly this label, or none.
-  Sound *getSound(std::string label);
+  Sound *getSound(const std::string &label);
 
 private:
   ResourceManager();

@@ -21,17 +21,17 @@ void ScriptedInput::getPointerPosition(int &x, int &y) {
   y = pointerY;
 }
 
-void ScriptedInput::queueKeyPress(int keyCode) {
+void ScriptedInput::queueKeyPress(Key key) {
   WindowEvent event;
   event.kind = WindowEvent::KEY_PRESSED;
-  event.code = keyCode;
+  event.key = key;
   queue(event);
 }
 
-void ScriptedInput::queueKeyRelease(int keyCode) {
+void ScriptedInput::queueKeyRelease(Key key) {
   WindowEvent event;
   event.kind = WindowEvent::KEY_RELEASED;
-  event.code = keyCode;
+  event.key = key;
   queue(event);
 }
 
@@ -44,10 +44,10 @@ void ScriptedInput::queuePointerMove(int x, int y) {
   setPointer(x, y);
 }
 
-void ScriptedInput::queueButtonPress(int buttonCode, int x, int y) {
+void ScriptedInput::queueButtonPress(MouseButton button, int x, int y) {
   WindowEvent event;
   event.kind = WindowEvent::BUTTON_PRESSED;
-  event.code = buttonCode;
+  event.button = button;
   event.x = x;
   event.y = y;
   queue(event);

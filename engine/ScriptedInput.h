@@ -14,8 +14,8 @@ class ScriptedInput : public InputSource {
 public:
   void beginPass() override;
   bool pollEvent(WindowEvent &event) override;
-  bool isKeyPressed(int keyCode) override { return heldKeys.count(keyCode) > 0; }
-  bool isButtonPressed(int buttonCode) override { return heldButtons.count(buttonCode) > 0; }
+  bool isKeyPressed(Key key) override { return heldKeys.count(key) > 0; }
+  bool isButtonPressed(MouseButton button) override { return heldButtons.count(button) > 0; }
   void getPointerPosition(int &x, int &y) override;
 
   // Runs at the start of every pass with the number of passes begun so far (1, 2, ...).
@@ -23,15 +23,15 @@ public:
   int getPasses() const { return passes; }
 
   void queue(WindowEvent event) { pending.push_back(event); }
-  void queueKeyPress(int keyCode);
-  void queueKeyRelease(int keyCode);
+  void queueKeyPress(Key key);
+  void queueKeyRelease(Key key);
   void queuePointerMove(int x, int y);
-  void queueButtonPress(int buttonCode, int x, int y);
+  void queueButtonPress(MouseButton button, int x, int y);
   void queueClose();
-  void holdKey(int keyCode) { heldKeys.insert(keyCode); }
-  void releaseKey(int keyCode) { heldKeys.erase(keyCode); }
-  void holdButton(int buttonCode) { heldButtons.insert(buttonCode); }
-  void releaseButton(int buttonCode) { heldButtons.erase(buttonCode); }
+  void holdKey(Key key) { heldKeys.insert(key); }
+  void releaseKey(Key key) { heldKeys.erase(key); }
+  void holdButton(MouseButton button) { heldButtons.insert(button); }
+  void releaseButton(MouseButton button) { heldButtons.erase(button); }
   void setPointer(int x, int y);
   size_t getPendingCount() const { return pending.size(); }
 
@@ -39,8 +39,8 @@ private:
   std::function<void(int)> onPass;
   int passes = 0;
   std::deque<WindowEvent> pending;
-  std::set<int> heldKeys;
-  std::set<int> heldButtons;
+  std::set<Key> heldKeys;
+  std::set<MouseButton> heldButtons;
   int pointerX = 0;
   int pointerY = 0;
 };

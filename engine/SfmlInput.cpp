@@ -7,6 +7,52 @@
 
 namespace zv {
 
+namespace {
+
+// The windowing library's key code for each engine key 0 to MAX_KEY; -1 for none.
+constexpr std::array<int, MAX_KEY + 1> makeKeyCodes() {
+  std::array<int, MAX_KEY + 1> codes{};
+  for (int &code : codes)
+    code = -1;
+  codes[SPACE] = sf::Keyboard::Space;
+  codes[RETURN] = sf::Keyboard::Enter;
+  codes[ESCAPE] = sf::Keyboard::Escape;
+  codes[TAB] = sf::Keyboard::Tab;
+  codes[LEFT_ARROW] = sf::Keyboard::Left;
+  codes[RIGHT_ARROW] = sf::Keyboard::Right;
+  codes[UP_ARROW] = sf::Keyboard::Up;
+  codes[DOWN_ARROW] = sf::Keyboard::Down;
+  codes[MINUS] = sf::Keyboard::Hyphen;
+  codes[EQUAL] = sf::Keyboard::Equal;
+  codes[TILDE] = sf::Keyboard::Tilde;
+  codes[PERIOD] = sf::Keyboard::Period;
+  codes[COMMA] = sf::Keyboard::Comma;
+  codes[SLASH] = sf::Keyboard::Slash;
+  codes[LEFT_CONTROL] = sf::Keyboard::LControl;
+  codes[RIGHT_CONTROL] = sf::Keyboard::RControl;
+  codes[LEFT_SHIFT] = sf::Keyboard::LShift;
+  codes[RIGHT_SHIFT] = sf::Keyboard::RShift;
+  for (int i = 0; i < 12; ++i)
+    codes[F1 + i] = sf::Keyboard::F1 + i;
+  for (int i = 0; i < 26; ++i)
+    codes[A + i] = sf::Keyboard::A + i;
+  for (int i = 0; i < 9; ++i)
+    codes[NUM1 + i] = sf::Keyboard::Num1 + i;
+  codes[NUM0] = sf::Keyboard::Num0;
+  return codes;
+}
+
+constexpr std::array<int, MAX_KEY + 1> KEY_CODES = makeKeyCodes();
+
+} // namespace
+
+Key SfmlInput::translateKey(int keyCode) {
+  for (int key = 0; key <= MAX_KEY; ++key)
+    if (KEY_CODES[static_cast<size_t>(key)] == keyCode && keyCode >= 0)
+      return static_cast<Key>(key);
+  return UNDEFINED_KEY;
+}
+
 bool SfmlInput::pollEvent(WindowEvent &event) {
   // A lost window is closed for good: every pass is told so, and the log once.
   if (isWindowLost()) {
@@ -22,52 +68,21 @@ bool SfmlInput::pollEvent(WindowEvent &event) {
   sf::Event raw;
   if (!window.pollEvent(raw))
     return false;
-  event = WindowEvent();
-  switch (raw.type) {
-  case sf::Event::Closed:
-    event.kind = WindowEvent::CLOSED;
-    break;
-  case sf::Event::KeyPressed:
-  case sf::Event::KeyReleased:
-    event.kind =
-        raw.type == sf::Event::KeyPressed ? WindowEvent::KEY_PRESSED : WindowEvent::KEY_RELEASED;
-    event.code = raw.key.code;
-    break;
-  case sf::Event::MouseMoved:
-    event.kind = WindowEvent::POINTER_MOVED;
-    event.x = raw.mouseMove.x;
-    event.y = raw.mouseMove.y;
-    break;
-  case sf::Event::MouseButtonPressed:
-    event.kind = WindowEvent::BUTTON_PRESSED;
-    event.code = raw.mouseButton.button;
-    event.x = raw.mouseButton.x;
-    event.y = raw.mouseButton.y;
-    if (raw.mouseButton.button >= 0 && raw.mouseButton.button < 3)
-      pressSeen[raw.mouseButton.button] = true;
-    break;
-  case sf::Event::MouseButtonReleased:
-    if (raw.mouseButton.button >= 0 && raw.mouseButton.button < 3)
-      pressSeen[raw.mouseButton.button] = false;
-    break;
-  default:
-    event.kind = WindowEvent::OTHER;
-    break;
-  }
+  event = events.translate(raw);
   return true;
 }
 
 // On a broken display connection the library's answers are whatever its buffers held,
 // so nothing counts as held once the window is lost, the call that found it out included.
-bool SfmlInput::isKeyPressed(int keyCode) {
-  const bool pressed = sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(keyCode));
-  return pressed && !isWindowLost();
+bool SfmlInput::isKeyPressed(Key key) {
+  return events.isKeyDown(key) && !isWindowLost();
 }
 
-bool SfmlInput::isButtonPressed(int buttonCode) {
-  if (buttonCode < 0 || buttonCode >= 3 || !pressSeen[buttonCode])
+bool SfmlInput::isButtonPressed(MouseButton button) {
+  if (!events.isPressSeen(button))
     return false;
-  const bool pressed = sf::Mouse::isButtonPressed(static_cast<sf::Mouse::Button>(buttonCode));
+  const sf::Mouse::Button codes[] = {sf::Mouse::Left, sf::Mouse::Right, sf::Mouse::Middle};
+  const bool pressed = sf::Mouse::isButtonPressed(codes[button]);
   return pressed && !isWindowLost();
 }
 

@@ -2,10 +2,11 @@
 // The player's keyboard and mouse, through the real window.
 
 #include "InputSource.h"
+#include "SfmlEvents.h"
 
 namespace sf {
 class Window;
-}
+} // namespace sf
 
 namespace zv {
 
@@ -14,16 +15,16 @@ public:
   explicit SfmlInput(sf::Window &window) : window(window) {}
 
   bool pollEvent(WindowEvent &event) override;
-  bool isKeyPressed(int keyCode) override;
-  bool isButtonPressed(int buttonCode) override;
+  bool isKeyPressed(Key key) override;
+  bool isButtonPressed(MouseButton button) override;
   void getPointerPosition(int &x, int &y) override;
+
+  // The engine key for a key code of the windowing library.
+  static Key translateKey(int keyCode);
 
 private:
   sf::Window &window;
-  // Whether each button's press has come through the window's events and its release
-  // has not: X answers a query for the buttons' state before it delivers the press
-  // event, and a button must not count as held before its click has been seen.
-  bool pressSeen[3] = {false, false, false};
+  SfmlEvents events;
   bool lossLogged = false;
 };
 

@@ -1,33 +1,28 @@
 #include "SfmlSurface.h"
 
+#include "BatchedRenderer.h"
 #include "Files.h"
+#include "PerCellRenderer.h"
+#include "Platform.h"
 #include "SfmlInput.h"
 #include "WindowWatch.h"
 
 namespace zv {
 
-sf::Color toSfmlColor(Color color) {
-  switch (color) {
-  case BLACK:
-    return sf::Color::Black;
-  case RED:
-    return sf::Color::Red;
-  case GREEN:
-    return sf::Color::Green;
-  case YELLOW:
-    return sf::Color::Yellow;
-  case BLUE:
-    return sf::Color::Blue;
-  case MAGENTA:
-    return sf::Color::Magenta;
-  case CYAN:
-    return sf::Color::Cyan;
-  default:
-    return sf::Color::White;
-  }
+std::unique_ptr<CellRenderer> SfmlSurface::makeRenderer(const sf::Font &font,
+                                                        CellGeometry geometry) {
+#ifdef ZV_PER_CELL_SURFACE
+  return std::make_unique<PerCellRenderer>(font, geometry);
+#else
+  return std::make_unique<BatchedRenderer>(font, geometry);
+#endif
 }
 
-bool SfmlSurface::open(int widthPixels, int heightPixels, const std::string &title) {
+bool SfmlSurface::open(int columns, int rows, const std::string &title) {
+  int widthPixels = 0, heightPixels = 0;
+  if (!Platform::get().getDesktopSize(widthPixels, heightPixels))
+    return false;
+  geometry = CellGeometry(widthPixels, heightPixels, columns, rows);
   window = std::make_unique<sf::RenderWindow>(
       sf::VideoMode(static_cast<unsigned>(widthPixels), static_cast<unsigned>(heightPixels), 32),
       title, sf::Style::None);
@@ -48,6 +43,7 @@ bool SfmlSurface::isOpen() const {
 }
 
 void SfmlSurface::close() {
+  renderer.reset();
   if (!window)
     return;
   window->close();
@@ -55,32 +51,22 @@ void SfmlSurface::close() {
 }
 
 bool SfmlSurface::loadFont(const std::string &fileName) {
-  return isRegularFile(fileName) && font.loadFromFile(fileName);
+  renderer.reset();
+  if (!isRegularFile(fileName) || !font.loadFromFile(fileName))
+    return false;
+  renderer = makeRenderer(font, geometry);
+  return true;
 }
 
-void SfmlSurface::drawCell(float x, float y, float cellWidth, float cellHeight,
-                           unsigned characterSize, char character, Color color, bool noBackground) {
-  if (!text) {
-    text.emplace("", font, 30);
-    rectangle.emplace(sf::Vector2f(0, 0));
-  }
-  if (!noBackground) {
-    rectangle->setSize(sf::Vector2f(cellWidth, cellHeight));
-    rectangle->setFillColor(sf::Color::Black);
-    rectangle->setPosition(x + 1, y + cellHeight / 3 + 1);
-    window->draw(*rectangle);
-  }
-  text->setString(sf::String(character));
-  text->setStyle(sf::Text::Bold);
-  text->setCharacterSize(characterSize);
-  const sf::Color shade = toSfmlColor(color);
-  text->setFillColor(shade);
-  text->setOutlineColor(shade);
-  text->setPosition(x, y);
-  window->draw(*text);
+void SfmlSurface::drawCell(float column, float row, char character, Color color,
+                           bool noBackground) {
+  if (window && renderer)
+    renderer->drawCell(*window, column, row, character, color, noBackground);
 }
 
 void SfmlSurface::display() {
+  if (renderer)
+    renderer->flush(*window);
   window->display();
 }
 

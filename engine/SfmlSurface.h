@@ -1,35 +1,40 @@
 #pragma once
-// The real window: one rectangle and one text drawn per character.
+// The real window, the size of the desktop. It alone knows the cells' pixels; its
+// characters go through the batched renderer, or one by one when built with
+// ZV_PER_CELL_SURFACE.
 
+#include "CellGeometry.h"
+#include "CellRenderer.h"
 #include "Surface.h"
 
 #include <SFML/Graphics.hpp>
 
-#include <optional>
+#include <memory>
 
 namespace zv {
 
-sf::Color toSfmlColor(Color color);
-
 class SfmlSurface : public Surface {
 public:
-  bool open(int widthPixels, int heightPixels, const std::string &title) override;
+  // Nothing of the windowing library is asked until the window opens; it covers the
+  // desktop, divided into the cells it is given.
+  bool open(int columns, int rows, const std::string &title) override;
   bool isOpen() const override;
   void close() override;
   bool loadFont(const std::string &fileName) override;
-  void drawCell(float x, float y, float cellWidth, float cellHeight, unsigned characterSize,
-                char character, Color color, bool noBackground) override;
+  void drawCell(float column, float row, char character, Color color, bool noBackground) override;
   void display() override;
   void clear() override;
   void setKeyRepeatEnabled(bool enabled) override;
   std::unique_ptr<InputSource> makeInput() override;
 
+  // The renderer that this build draws with.
+  static std::unique_ptr<CellRenderer> makeRenderer(const sf::Font &font, CellGeometry geometry);
+
 private:
+  CellGeometry geometry;
   sf::Font font;
   std::unique_ptr<sf::RenderWindow> window;
-  // Made on the first character and reused for every one after it.
-  std::optional<sf::Text> text;
-  std::optional<sf::RectangleShape> rectangle;
+  std::unique_ptr<CellRenderer> renderer;
 };
 
 } // namespace zv

@@ -22,9 +22,11 @@ Sprite::Sprite(int maxFrameCount_) : maxFrameCount(std::max(maxFrameCount_, 0)) 
   }
 }
 
-Frame Sprite::getFrame(int index) const {
+const Frame &Sprite::getFrame(int index) const {
+  // What is drawn is read in place: a frame may be large, and nothing keeps it.
+  static const Frame EMPTY;
   if (index < 0 || index >= frameCount)
-    return Frame();
+    return EMPTY;
   return frames[static_cast<std::size_t>(index)];
 }
 

@@ -30,7 +30,7 @@ public:
   int getMaxFrameCount() const { return maxFrameCount; }
 
   // A copy of the frame at index, or the empty frame when there is none there.
-  Frame getFrame(int index) const;
+  const Frame &getFrame(int index) const;
   // Appends a copy of the frame; -1 when the sprite is full or the size does not match.
   int addFrame(const Frame &frame);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Where the display's characters end up: a real window, or a grid in memory.
+// Where the display's characters end up, in cells: a real window, or a grid in memory.
 
 #include "ValueTypes.h"
 
@@ -14,15 +14,15 @@ class Surface {
 public:
   virtual ~Surface() = default;
 
-  // A borderless window of this size, cursor hidden, vertical sync on.
-  virtual bool open(int widthPixels, int heightPixels, const std::string &title) = 0;
+  // A borderless window of so many cells across and down, cursor hidden, vertical sync on.
+  virtual bool open(int columns, int rows, const std::string &title) = 0;
   virtual bool isOpen() const = 0;
   virtual void close() = 0;
   virtual bool loadFont(const std::string &fileName) = 0;
-  // One character at pixel (x, y) of the window; unless noBackground, its cell is
-  // painted black first.
-  virtual void drawCell(float x, float y, float cellWidth, float cellHeight, unsigned characterSize,
-                        char character, Color color, bool noBackground) = 0;
+  // One character with its cell's top-left corner at (column, row) of the window, both
+  // fractional; unless noBackground, its cell is painted black first.
+  virtual void drawCell(float column, float row, char character, Color color,
+                        bool noBackground) = 0;
   // Shows the frame drawn so far, then starts the next one cleared to black.
   virtual void display() = 0;
   virtual void clear() = 0;

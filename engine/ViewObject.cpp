@@ -8,6 +8,7 @@ namespace zv {
 
 ViewObject::ViewObject() {
   setType("ViewObject");
+  setDrawnAnywhere(true);
   setAltitude(MAX_ALTITUDE);
   setSolidness(SPECTRAL);
   setLocation(TOP_CENTER);

@@ -34,7 +34,7 @@ public:
   void setBorder(bool value);
   bool getBorder() const { return border; }
   void setLabel(const std::string &newLabel) { label = newLabel; }
-  std::string getLabel() const { return label; }
+  const std::string &getLabel() const { return label; }
   void setValue(int newValue) { value = newValue; }
   int getValue() const { return value; }
   void setColor(Color newColor) { color = newColor; }

@@ -3,7 +3,6 @@
 #include "EventCollision.h"
 #include "EventOut.h"
 #include "Object.h"
-#include "ViewObject.h"
 
 #include <algorithm>
 
@@ -26,9 +25,10 @@ int WorldManager::startUp() {
 }
 
 void WorldManager::shutDown() {
-  const ObjectList everything = objects;
+  const ObjectList &everything = beginWalk();
   for (int i = 0; i < everything.getCount(); ++i)
     delete everything.get(i);
+  endWalk();
   const std::vector<Object *> strays = outside;
   for (Object *object : strays)
     delete object;
@@ -64,6 +64,19 @@ int WorldManager::removeObject(Object *object) {
   return -1;
 }
 
+const ObjectList &WorldManager::beginWalk() {
+  if (walks.size() <= walkDepth)
+    walks.emplace_back();
+  ObjectList &copy = walks[walkDepth++];
+  copy = objects;
+  return copy;
+}
+
+void WorldManager::endWalk() {
+  if (walkDepth > 0)
+    --walkDepth;
+}
+
 int WorldManager::markForDelete(Object *object) {
   if (!deletions.contains(object))
     deletions.insert(object);
@@ -71,13 +84,7 @@ int WorldManager::markForDelete(Object *object) {
 }
 
 void WorldManager::collide(const Object *object, Vector where, std::vector<Object *> &found) const {
-  found.clear();
-  const Box moved = getWorldBox(object, where);
-  // The grid names the solid objects near the box, in list order; the boxes decide.
-  grid.candidates(moved, object, nearby);
-  for (Object *other : nearby)
-    if (boxIntersectsBox(moved, getWorldBox(other)))
-      found.push_back(other);
+  grid.collisions(getWorldBox(object, where), object, found);
 }
 
 ObjectList WorldManager::getCollisions(Object *object, Vector where) const {
@@ -139,17 +146,18 @@ void WorldManager::update() {
 }
 
 void WorldManager::draw() {
-  const ObjectList everything = objects;
+  const ObjectList &everything = beginWalk();
   for (int altitude = 0; altitude <= MAX_ALTITUDE; ++altitude) {
     for (int i = 0; i < everything.getCount(); ++i) {
       Object *object = everything.get(i);
       if (object->getAltitude() != altitude)
         continue;
       // View objects place themselves relative to the view, so they are always drawn.
-      if (boxIntersectsBox(getWorldBox(object), view) || dynamic_cast<ViewObject *>(object))
+      if (object->isDrawnAnywhere() || boxIntersectsBox(getWorldBox(object), view))
         object->draw();
     }
   }
+  endWalk();
 }
 
 void WorldManager::setViewPosition(Vector where) {

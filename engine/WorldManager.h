@@ -32,6 +32,11 @@ public:
   void objectChanged(Object *object) { grid.update(object); }
   ObjectList getAllObjects() const { return objects; }
   const ObjectList &getObjects() const { return objects; }
+  // A copy of the object list for a walk that objects may change as it goes (a
+  // broadcast, the drawing). Walks nest, as when a handler broadcasts in turn; each
+  // depth keeps its copy's storage for the next walk, so walking allocates nothing.
+  const ObjectList &beginWalk();
+  void endWalk();
 
   // The solid objects the object would touch or overlap if it stood at where.
   ObjectList getCollisions(Object *object, Vector where) const;
@@ -59,8 +64,8 @@ private:
   // The solid objects that the object's box at where would touch, in list order.
   void collide(const Object *object, Vector where, std::vector<Object *> &found) const;
 
-  // Room for the candidates of one collision search, kept to save allocating it each time.
-  mutable std::vector<Object *> nearby;
+  std::deque<ObjectList> walks;
+  size_t walkDepth = 0;
   // The collisions of each move in progress: a handler may move objects in turn.
   std::deque<std::vector<Object *>> moves;
   size_t moveDepth = 0;

@@ -14,7 +14,7 @@ public:
   int eventHandler(const zv::Event &event) override;
   void draw() override;
 
-  std::string getText() const { return text; }
+  const std::string &getText() const { return text; }
   int getLifetime() const { return lifetime; }
   zv::Color getColor() const { return color; }
 

@@ -66,11 +66,12 @@ int Tower::findTarget() {
   // Nothing enters or leaves the world during the search, so the live list will do.
   const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
   for (int i = 0; i < objects.getCount(); ++i) {
-    auto *enemy = dynamic_cast<Enemy *>(objects.get(i));
-    if (!enemy)
+    zv::Object *object = objects.get(i);
+    // Most of the world is out of range: the distance is cheaper than asking the class.
+    const float distance = distanceBetween(getPosition(), object->getPosition());
+    if (!(best > distance))
       continue;
-    const float distance = distanceBetween(getPosition(), enemy->getPosition());
-    if (best > distance) {
+    if (auto *enemy = dynamic_cast<Enemy *>(object)) {
       nearest = enemy;
       best = distance;
     }

@@ -3,9 +3,12 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include "DesktopWindow.h"
+
 int zorvanMain();
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  useDesktopWindow();
   return zorvanMain();
 }
 #endif

@@ -2,6 +2,8 @@
 // frames land in pixels, transparency, colours, the view's corner, the window's life and
 // the messages of drawing without a window.
 
+#include "CellGeometry.h"
+#include "CellRenderer.h"
 #include "DisplayManager.h"
 #include "Frame.h"
 #include "GameManager.h"
@@ -10,7 +12,6 @@
 #include "MemorySurface.h"
 #include "Object.h"
 #include "Platform.h"
-#include "SfmlSurface.h"
 #include "Sprite.h"
 #include "WorldManager.h"
 
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,34 +31,32 @@ using namespace zv;
 namespace {
 
 struct DrawnCell {
-  float x, y; // pixels
+  float x, y; // cells of the window
   char character;
   int color;
   bool noBackground;
 };
 
-// The memory window, with every cell drawn written down at its exact pixel position.
+// The memory window, with every cell drawn written down at its exact position.
 class RecordingSurface : public MemorySurface {
 public:
-  bool open(int widthPixels, int heightPixels, const std::string &title) override {
+  bool open(int columns, int rows, const std::string &title) override {
     ++opens;
-    openedWidth = widthPixels;
-    openedHeight = heightPixels;
-    return MemorySurface::open(widthPixels, heightPixels, title);
+    openedColumns = columns;
+    openedRows = rows;
+    return MemorySurface::open(columns, rows, title);
   }
   bool loadFont(const std::string &fileName) override {
     fonts.push_back(fileName);
     return fontLoads;
   }
-  void drawCell(float x, float y, float cellWidth, float cellHeight, unsigned characterSize,
-                char character, Color color, bool noBackground) override {
+  void drawCell(float x, float y, char character, Color color, bool noBackground) override {
     cells.push_back({x, y, character, static_cast<int>(color), noBackground});
-    MemorySurface::drawCell(x, y, cellWidth, cellHeight, characterSize, character, color,
-                            noBackground);
+    MemorySurface::drawCell(x, y, character, color, noBackground);
   }
 
   int opens = 0;
-  int openedWidth = 0, openedHeight = 0;
+  int openedColumns = 0, openedRows = 0;
   bool fontLoads = true;
   std::vector<std::string> fonts;
   std::vector<DrawnCell> cells;
@@ -120,10 +120,13 @@ TEST(DisplayCells, CellsComeFromTheDesktopSize) {
     EXPECT_EQ(display.getVerticalPixels(), c.height);
     EXPECT_EQ(display.getHorizontal(), c.across);
     EXPECT_EQ(display.getVertical(), c.down);
-    EXPECT_NEAR(display.getCellWidth(), c.cellWidth, 0.0001);
-    EXPECT_NEAR(display.getCellHeight(), c.cellHeight, 0.0001);
-    ASSERT_EQ(display.drawCh(Vector(0, 0), 'x', WHITE, false), 0);
-    EXPECT_EQ(engine.surface().getCharacterSize(), c.characterSize);
+    EXPECT_EQ(engine.surface().getColumns(), c.across);
+    EXPECT_EQ(engine.surface().getRows(), c.down);
+    // What the real window makes of them.
+    const CellGeometry geometry(c.width, c.height, c.across, c.down);
+    EXPECT_NEAR(geometry.cellWidth, c.cellWidth, 0.0001);
+    EXPECT_NEAR(geometry.cellHeight, c.cellHeight, 0.0001);
+    EXPECT_EQ(geometry.characterSize, c.characterSize);
   }
 }
 
@@ -145,8 +148,8 @@ TEST_F(DisplayTest, StartUpOpensOneBorderlessWindowTitledZorvanWithKeyRepeatOff)
   EXPECT_TRUE(display.isStarted());
   EXPECT_EQ(screen->opens, 1);
   EXPECT_EQ(screen->getTitle(), "Zorvan");
-  EXPECT_EQ(screen->openedWidth, 960);
-  EXPECT_EQ(screen->openedHeight, 600);
+  EXPECT_EQ(screen->openedColumns, 64);
+  EXPECT_EQ(screen->openedRows, 24);
   EXPECT_EQ(screen->fonts, (std::vector<std::string>{"zv-font.ttf"}));
   EXPECT_FALSE(screen->getKeyRepeat());
   EXPECT_EQ(said, "");
@@ -204,8 +207,8 @@ TEST_F(DisplayTest, StringsStartWhereTheirJustificationSays) {
     EXPECT_EQ(display.drawString(Vector(10, 3), c.text, c.justification, RED, false), 0);
     ASSERT_EQ(screen->cells.size(), c.text.size());
     for (size_t i = 0; i < c.text.size(); ++i) {
-      EXPECT_FLOAT_EQ(screen->cells[i].x, (c.firstCell + static_cast<float>(i)) * 15);
-      EXPECT_FLOAT_EQ(screen->cells[i].y, 75);
+      EXPECT_FLOAT_EQ(screen->cells[i].x, c.firstCell + static_cast<float>(i));
+      EXPECT_FLOAT_EQ(screen->cells[i].y, 3);
       EXPECT_EQ(screen->cells[i].character, c.text[i]);
       EXPECT_EQ(screen->cells[i].color, RED);
     }
@@ -255,8 +258,8 @@ TEST_F(DisplayTest, FramesAreDrawnRowByRowAndCentredByHalfTheirSize) {
     EXPECT_EQ(display.drawFrame(c.where, c.frame, c.centered, BLUE, '0', false), 0);
     ASSERT_EQ(screen->cells.size(), c.cells.size());
     for (size_t i = 0; i < c.cells.size(); ++i) {
-      EXPECT_FLOAT_EQ(screen->cells[i].x, c.cells[i].x * 15) << i;
-      EXPECT_FLOAT_EQ(screen->cells[i].y, c.cells[i].y * 25) << i;
+      EXPECT_FLOAT_EQ(screen->cells[i].x, c.cells[i].x) << i;
+      EXPECT_FLOAT_EQ(screen->cells[i].y, c.cells[i].y) << i;
       EXPECT_EQ(screen->cells[i].character, c.cells[i].character);
       EXPECT_EQ(screen->cells[i].color, BLUE);
     }
@@ -343,13 +346,14 @@ TEST_F(DisplayTest, PositionsAreTakenRelativeToTheViewsCorner) {
   struct Case {
     Vector corner;
     Vector where;
-    float x, y; // pixels
+    float x, y; // cells of the window
   };
-  const std::vector<Case> cases = {
-      {{0, 0}, {0, 0}, 0, 0},           {{10, 0}, {10, 3}, 0, 75},
-      {{10, 0}, {12.5f, 3}, 37.5f, 75}, {{200, 100}, {232, 112}, 480, 300},
-      {{10, 0}, {5, 0}, -75, 0}, // left of the view: drawn all the same, off the window
-  };
+  const std::vector<Case> cases =
+      {
+          {{0, 0}, {0, 0}, 0, 0},         {{10, 0}, {10, 3}, 0, 3},
+          {{10, 0}, {12.5f, 3}, 2.5f, 3}, {{200, 100}, {232, 112}, 32, 12},
+          {{10, 0}, {9, 0}, -1, 0}, // left of the window, near enough for its glyph to reach in
+      };
   for (const Case &c : cases) {
     WorldManager::getInstance().setView(Box(c.corner, c.corner + Vector(64, 24)));
     screen->cells.clear();
@@ -460,3 +464,72 @@ TEST_F(DisplayTest, DrawingWithoutAWindowFailsAndSaysSo) {
 }
 
 } // namespace
+
+// Only cells that can reach into the window are handed to it: a character a cell or so
+// beyond an edge still can (a glyph reaches past its cell), one two cells beyond cannot.
+TEST_F(DisplayTest, OnlyCellsThatCanShowAreHandedToTheWindow) {
+  struct Case {
+    Vector where;
+    bool handed;
+  };
+  const std::vector<Case> cases = {
+      {{-1.5f, 0}, true}, {{-2, 0}, false},   {{0, -1.9f}, true},
+      {{0, -2}, false},   {{65.5f, 0}, true}, {{66, 0}, false},
+      {{0, 25.5f}, true}, {{0, 26}, false},   {{std::nanf(""), 0}, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.where.x << ", " << c.where.y);
+    screen->cells.clear();
+    EXPECT_EQ(display.drawCh(c.where, 'e', WHITE, false), 0);
+    EXPECT_EQ(screen->cells.size(), c.handed ? 1u : 0u);
+  }
+}
+
+// A sprite far larger than the window costs what its visible part costs, however far it
+// reaches, and its visible cells are the ones a full walk would draw.
+TEST_F(DisplayTest, AHugeFrameVisitsOnlyItsVisibleCells) {
+  const int width = 20000000;
+  const int height = 3;
+  std::string cells(static_cast<size_t>(width) * height, '#');
+  for (int r = 0; r < height; ++r)
+    for (int c = 0; c < 70; ++c)
+      cells[static_cast<size_t>(r) * width + static_cast<size_t>(c)] =
+          static_cast<char>('a' + (r * 70 + c) % 26);
+  const Frame frame(width, height, cells);
+  struct Case {
+    const char *name;
+    Vector where;
+    bool centered;
+  };
+  for (const Case &c : {Case{"at the window's corner", {0, 0}, false},
+                        Case{"centred far to the right", {static_cast<float>(width) / 2, 5}, true},
+                        Case{"from far left", {-1.0e6f, 10}, false}}) {
+    SCOPED_TRACE(c.name);
+    screen->cells.clear();
+    display.swapBuffers();
+    EXPECT_EQ(display.drawFrame(c.where, frame, c.centered, GREEN, '0', false), 0);
+    EXPECT_LE(screen->cells.size(), static_cast<size_t>((64 + 4) * height));
+    for (const DrawnCell &cell : screen->cells)
+      EXPECT_TRUE(display.cellShows(cell.x, cell.y)) << cell.x << ", " << cell.y;
+  }
+  // The frame's own first cells, drawn at the window's corner, read as they should.
+  screen->cells.clear();
+  display.swapBuffers();
+  ASSERT_EQ(display.drawFrame(Vector(0, 0), frame, false, GREEN, '0', false), 0);
+  EXPECT_EQ(screen->cells.size(), static_cast<size_t>(66 * height));
+  EXPECT_EQ(screen->pendingRow(1).substr(0, 5), "stuvw");
+}
+
+// Strings longer than the window are cut to what it shows, wherever they start.
+TEST_F(DisplayTest, ALongStringVisitsOnlyItsVisibleCharacters) {
+  const std::string text(10000000, 'z');
+  for (float start : {0.0f, -5000.0f, 60.0f}) {
+    SCOPED_TRACE(start);
+    screen->cells.clear();
+    EXPECT_EQ(display.drawString(Vector(start, 2), text, LEFT_JUSTIFIED, CYAN, true), 0);
+    EXPECT_LE(screen->cells.size(), 68u);
+    EXPECT_FALSE(screen->cells.empty());
+    for (const DrawnCell &cell : screen->cells)
+      EXPECT_TRUE(display.cellShows(cell.x, cell.y)) << cell.x;
+  }
+}

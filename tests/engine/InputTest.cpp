@@ -7,11 +7,12 @@
 #include "GameManager.h"
 #include "InputManager.h"
 #include "Object.h"
+#include "SfmlEvents.h"
+#include "SfmlInput.h"
 
 #include "TestEngine.h"
 
-#include <SFML/Window/Keyboard.hpp>
-#include <SFML/Window/Mouse.hpp>
+#include <SFML/Window.hpp>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -118,7 +119,7 @@ TEST(KeyTable, EveryLibraryKeyOfTheTableGivesItsEngineKey) {
     rows.push_back({sf::Keyboard::Num1 + i, static_cast<Key>(NUM1 + i)});
   ASSERT_EQ(rows.size(), 66u); // every engine key from 0 to 66 but 8
   for (const Row &row : rows)
-    EXPECT_EQ(InputManager::translateKey(row.code), row.key) << "library code " << row.code;
+    EXPECT_EQ(SfmlInput::translateKey(row.code), row.key) << "library code " << row.code;
 
   // Spot checks of the values the game compares against.
   EXPECT_EQ(SPACE, 0);
@@ -161,13 +162,13 @@ TEST(KeyTable, KeysTheEngineDoesNotKnowAreUndefined) {
   };
   EXPECT_EQ(sf::Keyboard::Delete, 66);
   for (int code : codes)
-    EXPECT_EQ(InputManager::translateKey(code), UNDEFINED_KEY) << "library code " << code;
+    EXPECT_EQ(SfmlInput::translateKey(code), UNDEFINED_KEY) << "library code " << code;
 }
 
 TEST_F(InputTest, WithEveryKeyHeldEachEngineKeyIsDownOnceInValueOrder) {
-  // The library's code for an unrecognised key, -1, included: engine key 8 has none.
-  for (int code = sf::Keyboard::Unknown; code < sf::Keyboard::KeyCount; ++code)
-    player.holdKey(code);
+  // The undefined key and the value 8, which belongs to no key, included.
+  for (int value = UNDEFINED_KEY; value <= MAX_KEY; ++value)
+    player.holdKey(static_cast<Key>(value));
   Heard expected;
   for (int key = 0; key <= 66; ++key)
     if (key != 8)
@@ -176,17 +177,17 @@ TEST_F(InputTest, WithEveryKeyHeldEachEngineKeyIsDownOnceInValueOrder) {
 }
 
 TEST_F(InputTest, OnePassDeliversTheQueueThenHeldKeysByValueThenButtons) {
-  player.queueKeyPress(sf::Keyboard::P);
+  player.queueKeyPress(P);
   player.queuePointerMove(480, 300);
-  player.queueButtonPress(sf::Mouse::Right, 150, 50);
+  player.queueButtonPress(RIGHT, 150, 50);
   WindowEvent dropped;
   dropped.kind = WindowEvent::OTHER;
   player.queue(dropped);
-  player.queueKeyRelease(sf::Keyboard::Q);
-  // By library code A and Num0 come first; by engine key Space and Num1 do.
-  for (int code : {sf::Keyboard::A, sf::Keyboard::Num0, sf::Keyboard::Num1, sf::Keyboard::Space})
-    player.holdKey(code);
-  for (int button : {sf::Mouse::Middle, sf::Mouse::Right, sf::Mouse::Left})
+  player.queueKeyRelease(Q);
+  // Held in another order than the engine's values give.
+  for (Key key : {A, NUM0, NUM1, SPACE})
+    player.holdKey(key);
+  for (MouseButton button : {MIDDLE, RIGHT, LEFT})
     player.holdButton(button);
   player.setPointer(150, 50);
 
@@ -198,53 +199,50 @@ TEST_F(InputTest, OnePassDeliversTheQueueThenHeldKeysByValueThenButtons) {
 }
 
 TEST_F(InputTest, AKeyHeldOverSeveralPassesIsPressedOnceThenDownUntilReleased) {
-  player.queueKeyPress(sf::Keyboard::D);
-  player.holdKey(sf::Keyboard::D);
+  player.queueKeyPress(D);
+  player.holdKey(D);
   EXPECT_EQ(pass(), (Heard{pressed(D), down(D)}));
   EXPECT_EQ(pass(), (Heard{down(D)}));
-  player.queueKeyPress(sf::Keyboard::A);
-  player.holdKey(sf::Keyboard::A);
+  player.queueKeyPress(A);
+  player.holdKey(A);
   EXPECT_EQ(pass(), (Heard{pressed(A), down(A), down(D)}));
-  player.queueKeyRelease(sf::Keyboard::D);
-  player.releaseKey(sf::Keyboard::D);
+  player.queueKeyRelease(D);
+  player.releaseKey(D);
   EXPECT_EQ(pass(), (Heard{released(D), down(A)}));
-  player.queueKeyRelease(sf::Keyboard::A);
-  player.releaseKey(sf::Keyboard::A);
+  player.queueKeyRelease(A);
+  player.releaseKey(A);
   EXPECT_EQ(pass(), (Heard{released(A)}));
   EXPECT_EQ(pass(), Heard{});
 }
 
 TEST_F(InputTest, AnUnknownKeyIsPressedAndReleasedUndefinedAndNeverDown) {
-  player.queueKeyPress(sf::Keyboard::Delete);
-  player.holdKey(sf::Keyboard::Delete);
+  player.queueKeyPress(UNDEFINED_KEY);
+  player.holdKey(UNDEFINED_KEY);
   EXPECT_EQ(pass(), (Heard{pressed(UNDEFINED_KEY)}));
   EXPECT_EQ(pass(), Heard{});
-  player.queueKeyRelease(sf::Keyboard::Delete);
-  player.releaseKey(sf::Keyboard::Delete);
+  player.queueKeyRelease(UNDEFINED_KEY);
+  player.releaseKey(UNDEFINED_KEY);
   EXPECT_EQ(pass(), (Heard{released(UNDEFINED_KEY)}));
 }
 
 TEST_F(InputTest, AClickIsClickedThenPressedEveryPassWhileHeld) {
-  player.queueButtonPress(sf::Mouse::Left, 480, 300);
-  player.holdButton(sf::Mouse::Left);
+  player.queueButtonPress(LEFT, 480, 300);
+  player.holdButton(LEFT);
   player.setPointer(480, 300);
   EXPECT_EQ(pass(), (Heard{mouse("clicked", LEFT, 32, 12), mouse("pressed", LEFT, 32, 12)}));
   // The held button reports where the pointer is now.
   player.setPointer(150, 50);
   EXPECT_EQ(pass(), (Heard{mouse("pressed", LEFT, 10, 2)}));
-  player.releaseButton(sf::Mouse::Left);
+  player.releaseButton(LEFT);
   EXPECT_EQ(pass(), Heard{});
 }
 
 TEST_F(InputTest, ASideButtonClicksUndefinedAndIsNeverPressed) {
-  for (int button : {sf::Mouse::XButton1, sf::Mouse::XButton2}) {
-    SCOPED_TRACE(button);
-    player.queueButtonPress(button, 0, 0);
-    player.holdButton(button);
-    EXPECT_EQ(pass(), (Heard{mouse("clicked", UNDEFINED_MOUSE_BUTTON, 0, 0)}));
-    EXPECT_EQ(pass(), Heard{});
-    player.releaseButton(button);
-  }
+  // A side button comes from the window as the undefined button.
+  player.queueButtonPress(UNDEFINED_MOUSE_BUTTON, 0, 0);
+  player.holdButton(UNDEFINED_MOUSE_BUTTON);
+  EXPECT_EQ(pass(), (Heard{mouse("clicked", UNDEFINED_MOUSE_BUTTON, 0, 0)}));
+  EXPECT_EQ(pass(), Heard{});
 }
 
 TEST(PointerCells, PixelsAreTurnedIntoFractionalCells) {
@@ -275,11 +273,11 @@ TEST(PointerCells, PixelsAreTurnedIntoFractionalCells) {
 }
 
 TEST_F(InputTest, ClosingTheWindowEndsTheGameAndLeavesTheRestOfThePassUnread) {
-  player.queueKeyPress(sf::Keyboard::A);
+  player.queueKeyPress(A);
   player.queueClose();
-  player.queueKeyPress(sf::Keyboard::B);
-  player.holdKey(sf::Keyboard::C);
-  player.holdButton(sf::Mouse::Left);
+  player.queueKeyPress(B);
+  player.holdKey(C);
+  player.holdButton(LEFT);
   EXPECT_FALSE(GameManager::getInstance().getGameOver());
   EXPECT_EQ(pass(), (Heard{pressed(A)}));
   EXPECT_TRUE(GameManager::getInstance().getGameOver());
@@ -296,3 +294,73 @@ TEST_F(InputTest, AClosedWindowEndsTheRunAfterThatPass) {
 }
 
 } // namespace
+
+// The real window's events keep held keys from the press and release events it takes.
+class WindowInputTest : public ::testing::Test {
+protected:
+  WindowEvent take(sf::Event::EventType type, sf::Keyboard::Key code) {
+    sf::Event raw;
+    raw.type = type;
+    raw.key = sf::Event::KeyEvent{code, false, false, false, false};
+    return events.translate(raw);
+  }
+  WindowEvent button(sf::Event::EventType type, sf::Mouse::Button code) {
+    sf::Event raw;
+    raw.type = type;
+    raw.mouseButton = sf::Event::MouseButtonEvent{code, 30, 40};
+    return events.translate(raw);
+  }
+
+  SfmlEvents events;
+};
+
+TEST_F(WindowInputTest, AKeyIsHeldFromItsPressToItsReleaseOrALostFocus) {
+  EXPECT_FALSE(events.isKeyDown(D));
+  const WindowEvent press = take(sf::Event::KeyPressed, sf::Keyboard::D);
+  EXPECT_EQ(press.kind, WindowEvent::KEY_PRESSED);
+  EXPECT_EQ(press.key, D);
+  take(sf::Event::KeyPressed, sf::Keyboard::Num1);
+  EXPECT_TRUE(events.isKeyDown(D));
+  EXPECT_TRUE(events.isKeyDown(NUM1));
+  EXPECT_FALSE(events.isKeyDown(A));
+
+  const WindowEvent release = take(sf::Event::KeyReleased, sf::Keyboard::D);
+  EXPECT_EQ(release.kind, WindowEvent::KEY_RELEASED);
+  EXPECT_EQ(release.key, D);
+  EXPECT_FALSE(events.isKeyDown(D));
+  EXPECT_TRUE(events.isKeyDown(NUM1));
+
+  // A key unknown to the engine comes through undefined and is never held.
+  EXPECT_EQ(take(sf::Event::KeyPressed, sf::Keyboard::Delete).key, UNDEFINED_KEY);
+  EXPECT_FALSE(events.isKeyDown(UNDEFINED_KEY));
+  EXPECT_FALSE(events.isKeyDown(static_cast<Key>(8)));
+
+  // Releases made while another window has the keyboard never arrive.
+  sf::Event lost;
+  lost.type = sf::Event::LostFocus;
+  EXPECT_EQ(events.translate(lost).kind, WindowEvent::OTHER);
+  EXPECT_FALSE(events.isKeyDown(NUM1));
+}
+
+TEST_F(WindowInputTest, ButtonsComeThroughAsTheEngineNamesThem) {
+  struct Case {
+    sf::Mouse::Button code;
+    MouseButton button;
+  };
+  for (const Case &c :
+       {Case{sf::Mouse::Left, LEFT}, Case{sf::Mouse::Right, RIGHT}, Case{sf::Mouse::Middle, MIDDLE},
+        Case{sf::Mouse::XButton1, UNDEFINED_MOUSE_BUTTON},
+        Case{sf::Mouse::XButton2, UNDEFINED_MOUSE_BUTTON}}) {
+    const WindowEvent click = button(sf::Event::MouseButtonPressed, c.code);
+    EXPECT_EQ(click.kind, WindowEvent::BUTTON_PRESSED);
+    EXPECT_EQ(click.button, c.button);
+    EXPECT_EQ(click.x, 30);
+    EXPECT_EQ(click.y, 40);
+    EXPECT_EQ(button(sf::Event::MouseButtonReleased, c.code).kind, WindowEvent::OTHER);
+  }
+  // A button counts as held only between its press and its release.
+  EXPECT_FALSE(events.isPressSeen(LEFT));
+  button(sf::Event::MouseButtonPressed, sf::Mouse::Left);
+  EXPECT_TRUE(events.isPressSeen(LEFT));
+  EXPECT_FALSE(events.isPressSeen(UNDEFINED_MOUSE_BUTTON));
+}

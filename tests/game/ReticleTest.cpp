@@ -13,9 +13,6 @@
 #include "RocketTower.h"
 #include "Sprite.h"
 
-#include <SFML/Window/Keyboard.hpp>
-#include <SFML/Window/Mouse.hpp>
-
 namespace {
 
 using zv::Vector;
@@ -313,8 +310,8 @@ TEST_F(ReticleField, ARefusedUpgradeShowsWhatItNeedsAndNoLevel) {
 // ---- Through the input, pass by pass -------------------------------------------------
 
 TEST_F(ReticleField, HoldingOneAfterAPurchaseChoosesTheGunAgain) {
-  field.input().holdKey(sf::Keyboard::Num1);
-  field.input().holdButton(sf::Mouse::Left);
+  field.input().holdKey(zv::NUM1);
+  field.input().holdButton(zv::LEFT);
   field.input().queuePointerMove(pixelX(30), pixelY(10));
 
   field.pass();
@@ -331,8 +328,8 @@ TEST_F(ReticleField, HoldingOneAfterAPurchaseChoosesTheGunAgain) {
 // button builds: dragging builds a tower at every free place as long as money lasts.
 TEST_F(ReticleField, DraggingWithOneAndTheLeftButtonBuildsAlongTheWay) {
   bank->setValue(1000);
-  field.input().holdKey(sf::Keyboard::Num1);
-  field.input().holdButton(sf::Mouse::Left);
+  field.input().holdKey(zv::NUM1);
+  field.input().holdButton(zv::LEFT);
   field.input().setScript(
       [&](int pass) { field.input().queuePointerMove(pixelX(3.0f + 2 * pass), pixelY(10)); });
 
@@ -353,17 +350,17 @@ TEST_F(ReticleField, DraggingWithOneAndTheLeftButtonBuildsAlongTheWay) {
 TEST_F(ReticleField, ShowsItsPressedPictureWhileAButtonIsHeld) {
   field.input().queuePointerMove(pixelX(30), pixelY(10));
   struct Case {
-    int button; // -1 for none
+    zv::MouseButton button; // none, or the one held
     char corner;
   };
-  for (const Case &c :
-       {Case{-1, ' '}, Case{sf::Mouse::Left, '\\'}, Case{-1, ' '}, Case{sf::Mouse::Right, '\\'},
-        Case{sf::Mouse::Middle, '\\'}, Case{-1, ' '}}) {
+  const zv::MouseButton none = zv::UNDEFINED_MOUSE_BUTTON;
+  for (const Case &c : {Case{none, ' '}, Case{zv::LEFT, '\\'}, Case{none, ' '},
+                        Case{zv::RIGHT, '\\'}, Case{zv::MIDDLE, '\\'}, Case{none, ' '}}) {
     SCOPED_TRACE(::testing::Message() << "button " << c.button);
-    if (c.button >= 0)
+    if (c.button != none)
       field.input().holdButton(c.button);
     field.pass();
-    if (c.button >= 0)
+    if (c.button != none)
       field.input().releaseButton(c.button);
     EXPECT_EQ(field.screen().cell(29, 9).character, c.corner);
     EXPECT_EQ(reticle->getSpriteIndex(), 0);

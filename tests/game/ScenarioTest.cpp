@@ -11,9 +11,6 @@
 #include "Reticle.h"
 #include "WaveState.h"
 
-#include <SFML/Window/Keyboard.hpp>
-#include <SFML/Window/Mouse.hpp>
-
 #include <map>
 
 namespace {
@@ -131,7 +128,7 @@ protected:
   void play(int pass) {
     zv::ScriptedInput &input = engine.input();
     if (pass == TITLE_PASS) {
-      input.queueKeyPress(sf::Keyboard::P);
+      input.queueKeyPress(zv::P);
       return;
     }
     const Snapshot now = look();
@@ -143,22 +140,22 @@ protected:
     record.lastMoney = now.money;
 
     if (pass == SCROLL_FROM)
-      input.holdKey(sf::Keyboard::S);
+      input.holdKey(zv::S);
     if (pass == SCROLL_UNTIL + 1)
-      input.releaseKey(sf::Keyboard::S);
+      input.releaseKey(zv::S);
     if (pass == BUILD_PASS) {
       choosePlace(cellX, cellY);
       input.queuePointerMove(pixelX(static_cast<float>(cellX)), pixelY(static_cast<float>(cellY)));
-      input.holdKey(sf::Keyboard::Num1);
-      input.holdButton(sf::Mouse::Left);
+      input.holdKey(zv::NUM1);
+      input.holdButton(zv::LEFT);
       record.buildMoneyBefore = now.money;
       record.builtAt = zv::InputManager::pixelsToCells(pixelX(static_cast<float>(cellX)),
                                                        pixelY(static_cast<float>(cellY))) +
                        kit::world().getView().corner;
     }
     if (pass == BUILD_PASS + 1) {
-      input.releaseKey(sf::Keyboard::Num1);
-      input.releaseButton(sf::Mouse::Left);
+      input.releaseKey(zv::NUM1);
+      input.releaseButton(zv::LEFT);
       record.buildMoneyAfter = now.money;
       const std::vector<GunTower *> towers = kit::all<GunTower>();
       if (towers.size() == 1)
@@ -166,7 +163,7 @@ protected:
     }
     if (pass == UPGRADE_PASS) {
       record.upgradeMoneyBefore = now.money;
-      input.queueButtonPress(sf::Mouse::Left, pixelX(static_cast<float>(cellX)),
+      input.queueButtonPress(zv::LEFT, pixelX(static_cast<float>(cellX)),
                              pixelY(static_cast<float>(cellY)));
     }
     if (pass == UPGRADE_PASS + 1) {

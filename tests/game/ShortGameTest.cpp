@@ -8,7 +8,6 @@
 #include "TestEngine.h"
 #include "WaveState.h"
 
-#include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +21,7 @@ TEST(ShortGame, FromTheTitleToGameOverAndShutDown) {
   engine.input().setScript([&](int pass) {
     lastPass = pass;
     if (pass == 2)
-      engine.input().queueKeyPress(sf::Keyboard::P);
+      engine.input().queueKeyPress(zv::P);
     // A guard against a game that never ends.
     if (pass > 20000)
       engine.input().queueClose();

@@ -14,8 +14,6 @@
 #include "WaveState.h"
 #include "WaveView.h"
 
-#include <SFML/Window/Keyboard.hpp>
-
 #include <algorithm>
 
 namespace {
@@ -292,7 +290,7 @@ TEST(TitleScreen, IsShownAtTheCentreUntilPEndsTheRun) {
   field.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 3)
-      field.input().queueKeyPress(sf::Keyboard::P);
+      field.input().queueKeyPress(zv::P);
   });
 
   zv::GameManager::getInstance().run();
@@ -309,7 +307,7 @@ TEST(TitleScreen, WithoutItsSpriteWarnsDrawsNothingAndStillEndsOnQ) {
   field.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 2)
-      field.input().queueKeyPress(sf::Keyboard::Q);
+      field.input().queueKeyPress(zv::Q);
   });
 
   zv::GameManager::getInstance().run();
@@ -341,7 +339,7 @@ TEST_F(ProgramEntry, QuitOnTheTitleBuildsTheFieldButPlaysNothing) {
   engine.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 1)
-      engine.input().queueKeyPress(sf::Keyboard::Q);
+      engine.input().queueKeyPress(zv::Q);
   });
 
   EXPECT_EQ(zorvanMain(), 0);
@@ -358,9 +356,9 @@ TEST_F(ProgramEntry, PlayOnTheTitleGoesOnToTheGameUntilQ) {
   engine.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 1)
-      engine.input().queueKeyPress(sf::Keyboard::P);
+      engine.input().queueKeyPress(zv::P);
     if (pass == 4)
-      engine.input().queueKeyPress(sf::Keyboard::Q);
+      engine.input().queueKeyPress(zv::Q);
   });
 
   EXPECT_EQ(zorvanMain(), 0);
@@ -378,7 +376,7 @@ TEST_F(ProgramEntry, ClosingTheWindowOnTheTitleStillPlays) {
     if (pass == 1)
       engine.input().queueClose();
     if (pass == 3)
-      engine.input().queueKeyPress(sf::Keyboard::Q);
+      engine.input().queueKeyPress(zv::Q);
   });
 
   EXPECT_EQ(zorvanMain(), 0);
@@ -393,7 +391,7 @@ TEST_F(ProgramEntry, MissingTowerSpriteEndsBeforeTheTitle) {
   engine.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 1)
-      engine.input().queueKeyPress(sf::Keyboard::P);
+      engine.input().queueKeyPress(zv::P);
   });
 
   EXPECT_EQ(zorvanMain(), 0);

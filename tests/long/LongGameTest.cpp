@@ -1,6 +1,8 @@
-// A long game of 200 waves through the real program entry and game loop, played by a
-// scripted player who builds and upgrades towers as money allows. The player's health
-// is kept topped up so that the waves can grow as far as they will.
+// A long game through the real program entry and game loop, played by a scripted player
+// who builds and upgrades towers as money allows. The player's health is kept topped up
+// so that the waves can grow as far as they will. The build chooses how many waves
+// (ZV_LONG_GAME_WAVES: all 200 normally, fewer under the sanitizers, whose game is some
+// five times slower); the count is in the test's name.
 
 #include "Bank.h"
 #include "Enemy.h"
@@ -14,17 +16,14 @@
 #include "WaveState.h"
 #include "WorldManager.h"
 
-#include <SFML/Window/Keyboard.hpp>
-#include <SFML/Window/Mouse.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 #include <vector>
 
 namespace {
-
-const int WAVES = 200;
 
 struct Figures {
   int passes = 0;
@@ -40,14 +39,15 @@ struct Figures {
 
 class ScriptedPlayer {
 public:
-  ScriptedPlayer(TestEngine &engine, Figures &figures) : engine(engine), figures(figures) {}
+  ScriptedPlayer(TestEngine &engine, Figures &figures, int waves)
+      : engine(engine), figures(figures), waves(waves) {}
 
   void pass(int passNumber) {
     zv::ScriptedInput &input = engine.input();
-    input.releaseButton(sf::Mouse::Left);
-    input.releaseKey(sf::Keyboard::S);
+    input.releaseButton(zv::LEFT);
+    input.releaseKey(zv::S);
     if (!playing()) {
-      input.queueKeyPress(sf::Keyboard::P);
+      input.queueKeyPress(zv::P);
       return;
     }
     ++figures.passes;
@@ -55,15 +55,15 @@ public:
     if (figures.passes % 100000 == 0)
       std::cerr << "pass " << figures.passes << " wave " << getWaveState().wave << " objects "
                 << zv::WorldManager::getInstance().getObjects().getCount() << std::endl;
-    if (getWaveState().wave > WAVES) {
-      input.queueKeyPress(sf::Keyboard::Q);
+    if (getWaveState().wave > waves) {
+      input.queueKeyPress(zv::Q);
       return;
     }
     topUpHealth();
     zv::WorldManager &world = zv::WorldManager::getInstance();
     // Bring the start of the road into the view first.
     if (world.getView().corner.y < 28) {
-      input.holdKey(sf::Keyboard::S);
+      input.holdKey(zv::S);
       return;
     }
     if (passNumber % 5 == 0)
@@ -157,9 +157,9 @@ private:
         if (toPixels(spot, x, y) && isFree(spot)) {
           nextSpot = (nextSpot + k + 1) % spots.size();
           input.queuePointerMove(x, y);
-          input.queueKeyPress(sf::Keyboard::Num1);
+          input.queueKeyPress(zv::NUM1);
           input.setPointer(x, y);
-          input.holdButton(sf::Mouse::Left);
+          input.holdButton(zv::LEFT);
           return;
         }
       }
@@ -170,27 +170,31 @@ private:
         cheapest = tower;
     if (cheapest && money >= upgradePrice(GUN_TOWER, cheapest->getLevel()) &&
         toPixels(cheapest->getPosition(), x, y)) {
-      input.queueKeyPress(sf::Keyboard::Escape);
+      input.queueKeyPress(zv::ESCAPE);
       input.queuePointerMove(x, y);
-      input.queueButtonPress(sf::Mouse::Left, x, y);
+      input.queueButtonPress(zv::LEFT, x, y);
     }
   }
 
   TestEngine &engine;
   Figures &figures;
+  int waves;
   size_t nextSpot = 0;
   Health *health = nullptr;
 };
 
 } // namespace
 
-TEST(LongGame, TwoHundredWavesHoldTogether) {
+class LongGame : public ::testing::TestWithParam<int> {};
+
+TEST_P(LongGame, WavesHoldTogether) {
+  const int waves = GetParam();
   TestEngine::Options options;
   options.startUp = false;
   TestEngine engine(options);
   engine.platform().setCalendarSeconds(20261231);
   Figures figures;
-  ScriptedPlayer player(engine, figures);
+  ScriptedPlayer player(engine, figures, waves);
   engine.input().setScript([&](int pass) { player.pass(pass); });
 
   EXPECT_EQ(zorvanMain(), 0);
@@ -200,10 +204,15 @@ TEST(LongGame, TwoHundredWavesHoldTogether) {
   EXPECT_GE(figures.lowestMoney, 0);
   EXPECT_GT(figures.towersBuilt, 0);
   EXPECT_GT(figures.upgradesBought, 0);
-  EXPECT_GT(getWaveState().wave, WAVES);
+  EXPECT_GT(getWaveState().wave, waves);
   std::cout << "passes " << figures.passes << ", highest object count " << figures.maxObjects
             << ", most enemies alive " << figures.maxEnemies << ", world first full at pass "
             << figures.firstFullPass << " (wave " << figures.firstFullWave << "), passes full "
             << figures.fullPasses << ", towers " << figures.towersBuilt << ", levels bought "
             << figures.upgradesBought << ", lowest money " << figures.lowestMoney << std::endl;
 }
+
+INSTANTIATE_TEST_SUITE_P(Played, LongGame, ::testing::Values(ZV_LONG_GAME_WAVES),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                           return std::to_string(info.param) + "Waves";
+                         });

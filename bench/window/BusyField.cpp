@@ -1,0 +1,108 @@
+// The real game loop in a real window with a busy field: a few hundred enemies walking
+// the road, gun towers firing at them, the HUD. Runs for 60 seconds of wall-clock time
+// and prints how many passes there were and how many overran the frame time, as the
+// log's overrun lines count them. Needs an X display; run it from a run directory.
+
+#include "DisplayManager.h"
+#include "Game.h"
+#include "GameManager.h"
+#include "GunTower.h"
+#include "Health.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "Path.h"
+#include "PathState.h"
+#include "Platform.h"
+#include "ScriptedInput.h"
+#include "WaveState.h"
+#include "Waves.h"
+#include "WorldManager.h"
+
+#if __has_include("DesktopWindow.h")
+#include "DesktopWindow.h"
+#endif
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+const long long RUN_MILLISECONDS = 60000;
+const int BUSY_WAVE = 40;
+const int WAVES_AT_ONCE = 3;
+
+// The player's health, kept from running out so that the run lasts its time.
+void topUpHealth() {
+  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
+  for (int i = 0; i < objects.getCount(); ++i)
+    if (auto *health = dynamic_cast<Health *>(objects.get(i)))
+      if (health->getValue() < 5)
+        health->setValue(10);
+}
+
+int countOverruns() {
+  std::ifstream log("zorvan.log");
+  std::string line;
+  int overruns = 0;
+  while (std::getline(log, line))
+    if (line.find("WARN  Game loop took") != std::string::npos)
+      ++overruns;
+  return overruns;
+}
+
+} // namespace
+
+int main() {
+#if __has_include("DesktopWindow.h")
+  useDesktopWindow();
+#endif
+  auto script = std::make_unique<zv::ScriptedInput>();
+  zv::ScriptedInput *player = script.get();
+  zv::InputManager::getInstance().useInput(std::move(script));
+  zv::GameManager &game = zv::GameManager::getInstance();
+  if (game.startUp() != 0 || loadResources() != 0) {
+    std::fprintf(stderr, "busy-field: the engine did not start\n");
+    return 1;
+  }
+  zv::LogManager::getInstance().setFlush(true);
+  zv::WorldManager &world = zv::WorldManager::getInstance();
+  const zv::DisplayManager &display = zv::DisplayManager::getInstance();
+  world.setView(zv::Box(zv::Vector(0, 0), zv::Vector(static_cast<float>(display.getHorizontal()),
+                                                     static_cast<float>(display.getVertical()))));
+  world.setBoundary(zv::Box(zv::Vector(0, 0), zv::Vector(500, 500)));
+  populateWorld();
+  // A late game: the road grown one node a wave, three of its waves at once, and
+  // towers along the road's start.
+  for (int i = 0; i < BUSY_WAVE; ++i)
+    extendPath(getPathState());
+  getWaveState().wave = BUSY_WAVE;
+  for (int i = 0; i < WAVES_AT_ONCE; ++i)
+    spawnWave();
+  if (Path *head = getPathState().head)
+    for (float x : {4.0f, 14.0f, 24.0f})
+      new GunTower(head->getPosition() + zv::Vector(x, -4));
+  world.setViewPosition(getPathState().head ? getPathState().head->getPosition()
+                                            : zv::Vector(0, 0));
+
+  zv::Platform &platform = zv::Platform::get();
+  const long long start = platform.getMonotonicMilliseconds();
+  int passes = 0;
+  int mostEnemies = 0;
+  player->setScript([&](int) {
+    ++passes;
+    topUpHealth();
+    if (getWaveState().remaining > mostEnemies)
+      mostEnemies = getWaveState().remaining;
+    if (platform.getMonotonicMilliseconds() - start >= RUN_MILLISECONDS)
+      game.setGameOver(true);
+  });
+  game.run();
+  const int overruns = countOverruns();
+  std::printf("desktop %d x %d: %d passes, %d overran (%.1f %%), most enemies alive %d\n",
+              display.getHorizontalPixels(), display.getVerticalPixels(), passes, overruns,
+              passes ? 100.0 * overruns / passes : 0.0, mostEnemies);
+  game.shutDown();
+  return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// One rectangle and one text drawn for every character: the plain way, kept as the
+// reference that the batched renderer's pixels are checked against.
+
+#include "CellRenderer.h"
+
+namespace zv {
+
+class PerCellRenderer : public CellRenderer {
+public:
+  PerCellRenderer(const sf::Font &font, CellGeometry geometry);
+
+  void drawCell(sf::RenderTarget &target, float column, float row, char character, Color color,
+                bool noBackground) override;
+
+private:
+  // Made once and reused for every character.
+  sf::Text text;
+  sf::RectangleShape rectangle;
+};
+
+} // namespace zv

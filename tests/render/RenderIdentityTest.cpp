@@ -1,0 +1,282 @@
+// The batched renderer gives exactly the pixels of one rectangle and one text per
+// character: a table of frames drawn both ways into textures of a 1920 x 1080 window
+// and compared pixel for pixel. Needs an X display (run under Xvfb).
+
+#include "BatchedRenderer.h"
+#include "CellGeometry.h"
+#include "DisplayManager.h"
+#include "Game.h"
+#include "GameManager.h"
+#include "GunTower.h"
+#include "MemorySurface.h"
+#include "Path.h"
+#include "PathState.h"
+#include "PerCellRenderer.h"
+#include "ResourceManager.h"
+#include "Sprite.h"
+#include "TestEngine.h"
+#include "WaveState.h"
+#include "Waves.h"
+#include "WorldManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+const int WIDTH = 1920;
+const int HEIGHT = 1080;
+const int COLUMNS = 128;
+const int ROWS = 43;
+
+struct CellCall {
+  float column, row;
+  char character;
+  Color color;
+  bool noBackground;
+};
+using Scene = std::vector<CellCall>;
+
+// The memory window, keeping the characters of the frame being drawn and of the last
+// frame shown, in the order they came.
+class RecordingSurface : public MemorySurface {
+public:
+  void drawCell(float x, float y, char character, Color color, bool noBackground) override {
+    drawing.push_back({x, y, character, color, noBackground});
+    MemorySurface::drawCell(x, y, character, color, noBackground);
+  }
+  void display() override {
+    shown = drawing;
+    drawing.clear();
+    MemorySurface::display();
+  }
+
+  Scene drawing;
+  Scene shown;
+};
+
+// The engine in-process on a 1920 x 1080 desktop, drawing into a recording window.
+class Recorder {
+public:
+  Recorder() : engine(options()) {
+    auto recording = std::make_unique<RecordingSurface>();
+    screen = recording.get();
+    DisplayManager::getInstance().useSurface(std::move(recording));
+  }
+  static TestEngine::Options options() {
+    TestEngine::Options chosen;
+    chosen.desktopWidth = WIDTH;
+    chosen.desktopHeight = HEIGHT;
+    chosen.startUp = false;
+    return chosen;
+  }
+
+  TestEngine engine;
+  RecordingSurface *screen = nullptr;
+};
+
+// What the display makes of some drawing calls, on a started engine with the game's data.
+Scene throughTheDisplay(const std::function<void(DisplayManager &)> &draw) {
+  Recorder recorder;
+  EXPECT_EQ(GameManager::getInstance().startUp(), 0);
+  EXPECT_EQ(loadResources(), 0);
+  DisplayManager &display = DisplayManager::getInstance();
+  draw(display);
+  display.swapBuffers();
+  return recorder.screen->shown;
+}
+
+// The title screen and a field in play, as the program's entry draws them.
+std::vector<Scene> fromTheGame() {
+  Recorder recorder;
+  recorder.engine.platform().setCalendarSeconds(20261231);
+  std::vector<Scene> frames;
+  ScriptedInput &player = recorder.engine.input();
+  player.setScript([&](int pass) {
+    if (pass == 3) {
+      frames.push_back(recorder.screen->shown);
+      player.queueKeyPress(P);
+    }
+    // Scroll down to the road's entrance, then let the waves come.
+    if (pass > 3 && pass < 40)
+      player.holdKey(S);
+    if (pass == 40) {
+      player.releaseKey(S);
+      player.queuePointerMove(WIDTH / 3, HEIGHT / 2);
+      // A late game's crowd at once, and towers firing into it.
+      getWaveState().wave = 40;
+      spawnWave();
+      spawnWave();
+      if (Path *head = getPathState().head)
+        for (float x : {4.0f, 14.0f, 24.0f})
+          new GunTower(head->getPosition() + Vector(x, -4));
+    }
+    if (pass == 600) {
+      frames.push_back(recorder.screen->shown);
+      player.queueKeyPress(Q);
+    }
+  });
+  EXPECT_EQ(zorvanMain(), 0);
+  return frames;
+}
+
+struct Case {
+  std::string name;
+  Scene scene;
+};
+
+std::vector<Case> makeCases() {
+  std::vector<Case> cases;
+  const bool flags[] = {false, true};
+
+  Scene printable;
+  for (int c = 32; c < 127; ++c)
+    for (bool noBackground : flags)
+      printable.push_back({static_cast<float>((c - 32) % 40) * 3 + (noBackground ? 1.5f : 0.0f),
+                           static_cast<float>((c - 32) / 40) * 2 + 1, static_cast<char>(c),
+                           static_cast<Color>(c % 8), noBackground});
+  cases.push_back({"EveryPrintableCharacter", printable});
+
+  Scene palette;
+  int slot = 0;
+  for (int color : {0, 1, 2, 3, 4, 5, 6, 7, 9, -1})
+    for (bool noBackground : flags)
+      for (char character : {'#', 'A', 'g', '|', ' '}) {
+        palette.push_back({static_cast<float>(slot % 60) * 2, static_cast<float>(slot / 60) * 2,
+                           character, static_cast<Color>(color), noBackground});
+        ++slot;
+      }
+  cases.push_back({"EveryColourWithAndWithoutBackground", palette});
+
+  // Characters over characters at fractional places, some reaching over the edges.
+  std::mt19937 random(1500);
+  std::uniform_real_distribution<float> across(-2.5f, COLUMNS + 1.5f);
+  std::uniform_real_distribution<float> down(-2.5f, ROWS + 1.5f);
+  std::uniform_int_distribution<int> printableCode(32, 126);
+  std::uniform_int_distribution<int> colour(0, 7);
+  std::uniform_int_distribution<int> coin(0, 1);
+  Scene overlapping;
+  for (int i = 0; i < 1500; ++i) {
+    const bool halves = coin(random);
+    float x = across(random), y = down(random);
+    if (halves) {
+      x = std::round(x * 2) / 2;
+      y = std::round(y * 2) / 2;
+    }
+    overlapping.push_back({x, y, static_cast<char>(printableCode(random)),
+                           static_cast<Color>(colour(random)), coin(random) == 1});
+  }
+  cases.push_back({"OverlappingAtFractionalPlaces", overlapping});
+
+  // Every cell of the window, as a full screen of play draws it.
+  Scene full;
+  for (int y = 0; y < ROWS; ++y)
+    for (int x = 0; x < COLUMNS; ++x)
+      full.push_back({static_cast<float>(x), static_cast<float>(y),
+                      static_cast<char>(33 + (x * 7 + y * 13) % 94),
+                      static_cast<Color>((x + y) % 8), false});
+  cases.push_back({"EveryCellOfTheWindow", full});
+
+  cases.push_back(
+      {"Strings", throughTheDisplay([](DisplayManager &display) {
+         display.drawString(Vector(64, 2), "| Health 10 |", CENTER_JUSTIFIED, RED, false);
+         display.drawString(Vector(3.5f, 7), "Need: 120", LEFT_JUSTIFIED, YELLOW, false);
+         display.drawString(Vector(127, 42.5f), "Pow!  Pew!", RIGHT_JUSTIFIED, WHITE, true);
+         display.drawString(Vector(-4, 20), "cut at the left edge", LEFT_JUSTIFIED, GREEN, false);
+       })});
+  cases.push_back({"SpriteFrames", throughTheDisplay([](DisplayManager &display) {
+                     ResourceManager &resources = ResourceManager::getInstance();
+                     float x = 6;
+                     for (const char *label : {"GameStart", "gun-tower", "rocket-tower",
+                                               "beam-tower", "heavyEnemy", "reticle", "path"}) {
+                       Sprite *sprite = resources.getSprite(label);
+                       ASSERT_NE(sprite, nullptr) << label;
+                       display.drawFrame(Vector(x, 20.5f), sprite->getFrame(0), true,
+                                         sprite->getColor(), ' ', false);
+                       x += static_cast<float>(sprite->getWidth()) + 2;
+                     }
+                   })});
+
+  const std::vector<Scene> game = fromTheGame();
+  EXPECT_EQ(game.size(), 2u);
+  if (game.size() == 2) {
+    cases.push_back({"TheTitleScreen", game[0]});
+    cases.push_back({"AFieldInPlay", game[1]});
+  }
+  return cases;
+}
+
+class RenderIdentity : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(font.loadFromFile(runPath("zv-font.ttf")));
+    ASSERT_TRUE(reference.create(WIDTH, HEIGHT));
+    ASSERT_TRUE(batched.create(WIDTH, HEIGHT));
+  }
+
+  static sf::Image render(sf::RenderTexture &target, CellRenderer &renderer, const Scene &scene) {
+    target.clear(sf::Color::Black);
+    for (const CellCall &call : scene)
+      renderer.drawCell(target, call.column, call.row, call.character, call.color,
+                        call.noBackground);
+    renderer.flush(target);
+    target.display();
+    return target.getTexture().copyToImage();
+  }
+
+  static long differingPixels(const sf::Image &a, const sf::Image &b) {
+    const sf::Uint8 *p = a.getPixelsPtr();
+    const sf::Uint8 *q = b.getPixelsPtr();
+    long differing = 0;
+    for (long i = 0; i < static_cast<long>(WIDTH) * HEIGHT; ++i)
+      if (p[4 * i] != q[4 * i] || p[4 * i + 1] != q[4 * i + 1] || p[4 * i + 2] != q[4 * i + 2] ||
+          p[4 * i + 3] != q[4 * i + 3])
+        ++differing;
+    return differing;
+  }
+
+  static long litPixels(const sf::Image &image) {
+    const sf::Uint8 *p = image.getPixelsPtr();
+    long lit = 0;
+    for (long i = 0; i < static_cast<long>(WIDTH) * HEIGHT; ++i)
+      if (p[4 * i] || p[4 * i + 1] || p[4 * i + 2])
+        ++lit;
+    return lit;
+  }
+
+  sf::Font font;
+  sf::RenderTexture reference;
+  sf::RenderTexture batched;
+};
+
+TEST_F(RenderIdentity, EveryFrameOfTheTableHasThePixelsOfOneRectangleAndOneTextPerCell) {
+  const CellGeometry geometry(WIDTH, HEIGHT, COLUMNS, ROWS);
+  PerCellRenderer perCell(font, geometry);
+  BatchedRenderer batch(font, geometry);
+  const char *shots = std::getenv("ZV_SHOTS_DIR");
+  for (const Case &c : makeCases()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.scene.empty());
+    const sf::Image expected = render(reference, perCell, c.scene);
+    const sf::Image actual = render(batched, batch, c.scene);
+    // A frame that shows nothing would prove nothing.
+    EXPECT_GT(litPixels(expected), 1000);
+    const long differing = differingPixels(expected, actual);
+    EXPECT_EQ(differing, 0) << c.scene.size() << " cells";
+    if (shots && differing != 0) {
+      expected.saveToFile(std::string(shots) + "/identity-" + c.name + "-per-cell.png");
+      actual.saveToFile(std::string(shots) + "/identity-" + c.name + "-batched.png");
+    }
+  }
+}
+
+} // namespace
