@@ -40,6 +40,8 @@ end_game() {
   zv_key q
   zv_seconds 20
   zv_expect_exit "$ZV_SECONDS" 0
+  # Under Wine the wineserver keeps the first screen's size: it goes with its X server.
+  zv__wine_stop
   kill -TERM "$ZV_XVFB_PID" 2>/dev/null || true
   wait "$ZV_XVFB_PID" 2>/dev/null || true
   ZV_XVFB_PID=
