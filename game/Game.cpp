@@ -1,24 +1,31 @@
 #include "Game.h"
 
 #include "Bank.h"
+#include "BeamTower.h"
 #include "DisplayManager.h"
 #include "EnemyKind.h"
 #include "Files.h"
 #include "GameManager.h"
 #include "GameStart.h"
+#include "GunTower.h"
 #include "Health.h"
+#include "HeavyEnemy.h"
+#include "LightEnemy.h"
 #include "LogManager.h"
+#include "MediumEnemy.h"
 #include "Path.h"
 #include "PathState.h"
 #include "Platform.h"
 #include "ResourceManager.h"
 #include "Reticle.h"
+#include "RocketTower.h"
 #include "TowerKind.h"
 #include "WaveView.h"
 #include "WorldManager.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -33,33 +40,42 @@ struct ManifestEntry {
   const char *missing; // the message when an essential sprite fails, else none
 };
 
-// Every sprite and sound of the game, in the order they are loaded; the tower and enemy
-// kinds bring their own.
+// Lists a kind's file once, however many kinds share it.
+void add(std::vector<ManifestEntry> &entries, bool sound, const ResourceFile &file,
+         const char *missing) {
+  for (const ManifestEntry &entry : entries)
+    if (entry.sound == sound && std::strcmp(entry.label, file.label) == 0)
+      return;
+  entries.push_back({sound, file.label, file.file, missing});
+}
+
+// Every sprite and sound of the game, in the order they are loaded: the order the game
+// has always had, which the resource tables keep. A kind added to the tables later brings
+// its files after these.
 std::vector<ManifestEntry> manifest() {
   std::vector<ManifestEntry> entries = {
       {false, "reticle", "sprites/reticle-spr.txt", RETICLE_MISSING},
       {false, "tower", "sprites/tower-spr.txt", TOWER_MISSING},
   };
-  for (int i = 0; i < TOWER_KIND_COUNT; ++i) {
-    const ResourceFile &sprite = TOWER_KINDS[i]->sprite;
-    entries.push_back({false, sprite.label, sprite.file, TOWER_MISSING});
-  }
+  for (const TowerKind *kind : {&BEAM_TOWER, &GUN_TOWER, &ROCKET_TOWER})
+    add(entries, false, kind->sprite, TOWER_MISSING);
   entries.push_back({false, "path", "sprites/path-spr.txt", nullptr});
   entries.push_back({false, "enemy", "sprites/enemy-spr.txt", nullptr});
-  for (int i = 0; i < ENEMY_KIND_COUNT; ++i) {
-    const ResourceFile &sprite = ENEMY_KINDS[i]->sprite;
-    entries.push_back({false, sprite.label, sprite.file, nullptr});
-  }
+  for (const EnemyKind *kind : {&LIGHT_ENEMY, &MEDIUM_ENEMY, &HEAVY_ENEMY})
+    add(entries, false, kind->sprite, nullptr);
   entries.push_back({false, "projectile", "sprites/projectile-spr.txt", nullptr});
-  for (int i = 0; i < TOWER_KIND_COUNT; ++i) {
-    const ResourceFile &sprite = TOWER_KINDS[i]->projectileSprite;
-    entries.push_back({false, sprite.label, sprite.file, nullptr});
-  }
+  for (const TowerKind *kind : {&GUN_TOWER, &BEAM_TOWER, &ROCKET_TOWER})
+    add(entries, false, kind->projectileSprite, nullptr);
   entries.push_back({false, "GameStart", "sprites/gamestart-spr.txt", nullptr});
+  for (const TowerKind *kind : {&GUN_TOWER, &ROCKET_TOWER, &BEAM_TOWER})
+    add(entries, true, kind->sound, nullptr);
   for (int i = 0; i < TOWER_KIND_COUNT; ++i) {
-    const ResourceFile &sound = TOWER_KINDS[i]->sound;
-    entries.push_back({true, sound.label, sound.file, nullptr});
+    add(entries, false, TOWER_KINDS[i]->sprite, TOWER_MISSING);
+    add(entries, false, TOWER_KINDS[i]->projectileSprite, nullptr);
+    add(entries, true, TOWER_KINDS[i]->sound, nullptr);
   }
+  for (int i = 0; i < ENEMY_KIND_COUNT; ++i)
+    add(entries, false, ENEMY_KINDS[i]->sprite, nullptr);
   return entries;
 }
 

@@ -75,6 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
         EssentialCase{"GunTower", {"sprites/gun-tower-spr.txt"}, TOWER_MISSING, RETICLE_MISSING},
         EssentialCase{
             "RocketTower", {"sprites/rocket-tower-spr.txt"}, TOWER_MISSING, RETICLE_MISSING},
+        // The tower kinds' sprites load in the game's order: beam, gun, rocket.
+        EssentialCase{"EveryTowerKind",
+                      {"sprites/beam-tower-spr.txt", "sprites/gun-tower-spr.txt",
+                       "sprites/rocket-tower-spr.txt"},
+                      TOWER_MISSING,
+                      RETICLE_MISSING},
         // Only the first failure reaches the log: the shut-down has closed it.
         EssentialCase{"ReticleAndTower",
                       {"sprites/reticle-spr.txt", "sprites/tower-spr.txt"},
@@ -123,6 +129,32 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionalCase{"MachineGun", "sounds/MachineGun.wav", "machineGun", true},
                       OptionalCase{"Laser", "sounds/Laser.wav", "laser", true}),
     kit::ByName());
+
+// With every optional file gone, the log names them in the order they load.
+TEST(Manifest, LoadsTheOptionalFilesInTheGamesOrder) {
+  const std::vector<std::string> files = {"sprites/path-spr.txt",
+                                          "sprites/enemy-spr.txt",
+                                          "sprites/light-enemy-spr.txt",
+                                          "sprites/medium-enemy-spr.txt",
+                                          "sprites/heavy-enemy-spr.txt",
+                                          "sprites/projectile-spr.txt",
+                                          "sprites/bullet-projectile-spr.txt",
+                                          "sprites/beam-projectile-spr.txt",
+                                          "sprites/rocket-projectile-spr.txt",
+                                          "sprites/gamestart-spr.txt",
+                                          "sounds/MachineGun.wav",
+                                          "sounds/Rocket.wav",
+                                          "sounds/Laser.wav"};
+  kit::Field field(files);
+  ASSERT_EQ(field.loadResult, 0);
+  std::vector<std::string> named;
+  for (const std::string &line : readLogMessages())
+    for (const std::string &file : files)
+      // A sound that cannot be loaded names its file on two lines.
+      if (line.find(file) != std::string::npos && (named.empty() || named.back() != file))
+        named.push_back(file);
+  EXPECT_EQ(named, files);
+}
 
 TEST(Manifest, RegistersEverySpriteAndSoundUnderItsLabel) {
   kit::Field field;
