@@ -62,7 +62,7 @@ Sound::~Sound() {
   voice->sound.resetBuffer();
 }
 
-int Sound::loadSound(std::string fileName) {
+int Sound::loadSound(const std::string &fileName) {
   if (!isRegularFile(fileName) || claimsMoreThanItHolds(fileName) ||
       !voice->buffer.loadFromFile(fileName)) {
     LogManager::getInstance().writeLog(

@@ -15,7 +15,7 @@ public:
   Sound &operator=(const Sound &) = delete;
 
   // Decodes the file into this sound's buffer; -1 (and a log line) when it cannot.
-  int loadSound(std::string fileName);
+  int loadSound(const std::string &fileName);
   // Starts the sound from its beginning, cutting off the play still going on.
   void play();
 
