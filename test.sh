@@ -96,7 +96,7 @@ begin checks "clang-format, shellcheck and clang-tidy"
 # Every C and C++ source of the repository, formatted as .clang-format says.
 git ls-files -z '*.cpp' '*.h' '*.hpp' '*.c' | xargs -0 clang-format --dry-run -Werror
 # Every shell script; the installed launcher is a POSIX sh script.
-git ls-files -z '*.sh' '*.bash' .ci/run | xargs -0 shellcheck -x
+git ls-files -z '*.sh' '*.bash' .ci/run | xargs -0 -n 4 -P "$jobs" shellcheck -x
 shellcheck -s sh packaging/zorvan.in
 # clang-tidy reads the compile commands of the default preset's configuration.
 configure default
