@@ -2,6 +2,8 @@
 # Builds Zorvan and runs every test, on Debian 12: installs the Debian packages that are
 # missing, then runs these stages in order and stops at the first that fails.
 #
+#   checks    clang-format over every C++ source, shellcheck over every script, and
+#             clang-tidy (the checks in .clang-tidy) over the engine and the game
 #   default   configure, build and run every CTest test of the default preset: the
 #             engine and game tests, and the real-window tests under Xvfb
 #   asan      the same with AddressSanitizer and UndefinedBehaviorSanitizer
@@ -12,7 +14,11 @@
 #             source archive), then run the window tests against zorvan.exe under Wine
 #             on Xvfb and measure the game loop's pass lengths there
 #
-# ./test.sh --quick runs only the default stage and the Windows build, without Wine.
+# The default and asan presets are configured here with warnings as errors; a build by
+# hand keeps them warnings.
+#
+# ./test.sh --quick runs only the checks, the default stage and the Windows build, without
+# Wine.
 # The Windows build takes SFML's source archive from $ZV_VENDOR_DIR (../shared/vendor
 # beside this folder unless set); nothing is downloaded.
 set -euo pipefail
@@ -21,8 +27,8 @@ root_dir=$(pwd)
 
 usage() {
   echo "usage: $0 [--quick]"
-  echo "  (no option)  every stage: default, asan, fuzz, package, windows"
-  echo "  --quick      only the default preset and the Windows build, without Wine"
+  echo "  (no option)  every stage: checks, default, asan, fuzz, package, windows"
+  echo "  --quick      only the checks, the default preset and the Windows build, without Wine"
 }
 
 quick=0
@@ -69,7 +75,7 @@ source tools/install-missing.bash
 # The build (the same list as ./play.sh), then what the tests drive the game with.
 packages=(cmake g++ make libsfml-dev libx11-dev fonts-inconsolata libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind g++-mingw-w64-x86-64 wine wine64
-  desktop-file-utils)
+  desktop-file-utils clang-format clang-tidy shellcheck)
 if ((quick == 0)); then
   packages+=(clang libclang-rt-14-dev dpkg-dev file lintian)
 fi
@@ -81,9 +87,25 @@ end
 # Without a sound card OpenAL cannot make sound buffers; its null driver can.
 export ALSOFT_DRIVERS=null
 
+# configure PRESET: the project's own code may not warn in this run.
+configure() {
+  cmake --preset "$1" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+}
+
+begin checks "clang-format, shellcheck and clang-tidy"
+# Every C and C++ source of the repository, formatted as .clang-format says.
+git ls-files -z '*.cpp' '*.h' '*.hpp' '*.c' | xargs -0 clang-format --dry-run -Werror
+# Every shell script; the installed launcher is a POSIX sh script.
+git ls-files -z '*.sh' '*.bash' .ci/run | xargs -0 -n 4 -P "$jobs" shellcheck -x
+shellcheck -s sh packaging/zorvan.in
+# clang-tidy reads the compile commands of the default preset's configuration.
+configure default
+run-clang-tidy -quiet -p build/default -j "$jobs" "$root_dir/(engine|game)/"
+end
+
 # run_preset PRESET: configure, build everything and run every test of one preset.
 run_preset() {
-  cmake --preset "$1"
+  configure "$1"
   cmake --build --preset "$1" -j "$jobs"
   # The window tests are marked RUN_SERIAL, so they never share the machine.
   ctest --preset "$1" -j "$jobs" --no-tests=error
@@ -106,7 +128,7 @@ if ((quick == 0)); then
       echo "test.sh: the seed corpus fuzz/corpus/sprite is missing" >&2
       exit 1
     }
-    cmake --preset fuzz
+    configure fuzz
     cmake --build --preset fuzz -j "$jobs" --target fuzz_sprite
     # New inputs go to a scratch copy of the seeds; the committed corpus is only read.
     # The fuzzer runs in a directory of its own, where crash, leak and timeout inputs

@@ -2,10 +2,10 @@
 # OpenAL Soft, whose openal32.dll goes beside it in the run directory.
 set_target_properties(zorvan PROPERTIES OUTPUT_NAME zorvan)
 # The code behind _WIN32 is compiled nowhere else: no warning may pass there.
-set_source_files_properties(engine/SystemPlatform.cpp game/WinMain.cpp PROPERTIES
+set_source_files_properties(engine/system/SystemPlatform.cpp game/WinMain.cpp PROPERTIES
                             COMPILE_OPTIONS -Werror)
 # The platform layer's timer-resolution calls (timeBeginPeriod, timeEndPeriod).
-target_link_libraries(zv PUBLIC winmm)
+target_link_libraries(zv PRIVATE winmm)
 target_link_options(zorvan PRIVATE -static)
 add_custom_command(TARGET zorvan POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZV_OPENAL_DLL} ${ZV_RUN_DIR}/openal32.dll

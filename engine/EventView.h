@@ -10,7 +10,7 @@ namespace zv {
 
 class EventView : public Event {
 public:
-  EventView(const std::string &label, int value) : label(label), value(value) {
+  EventView(const std::string &newLabel, int newValue) : label(newLabel), value(newValue) {
     setType(VIEW_EVENT);
   }
 

@@ -67,10 +67,10 @@ void InputManager::getInput() {
       // The rest of the queue waits; nothing is polled in this pass.
       GameManager::getInstance().setGameOver(true);
       return;
-    case WindowEvent::KEY_PRESSED:
-    case WindowEvent::KEY_RELEASED: {
+    case WindowEvent::KEY_PRESS:
+    case WindowEvent::KEY_RELEASE: {
       EventKeyboard keyboard(raw.key,
-                             raw.kind == WindowEvent::KEY_PRESSED ? KEY_PRESSED : KEY_RELEASED);
+                             raw.kind == WindowEvent::KEY_PRESS ? KEY_PRESSED : KEY_RELEASED);
       world.onEvent(keyboard);
       break;
     }

@@ -8,7 +8,7 @@
 namespace zv {
 
 struct WindowEvent {
-  enum Kind { CLOSED, KEY_PRESSED, KEY_RELEASED, POINTER_MOVED, BUTTON_PRESSED, OTHER };
+  enum Kind { CLOSED, KEY_PRESS, KEY_RELEASE, POINTER_MOVED, BUTTON_PRESSED, OTHER };
   Kind kind = OTHER;
   Key key = UNDEFINED_KEY;
   MouseButton button = UNDEFINED_MOUSE_BUTTON;

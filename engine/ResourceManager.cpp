@@ -28,7 +28,7 @@ void ResourceManager::shutDown() {
   Manager::shutDown();
 }
 
-int ResourceManager::loadSprite(std::string fileName, std::string label) {
+int ResourceManager::loadSprite(const std::string &fileName, const std::string &label) {
   // Checked before the file is read, so a full table costs no reading at all.
   if (spriteCount >= MAX_SPRITES) {
     LogManager::getInstance().writeLog(
@@ -52,7 +52,7 @@ Sprite *ResourceManager::getSprite(const std::string &label) const {
   return nullptr;
 }
 
-int ResourceManager::loadSound(std::string fileName, std::string label) {
+int ResourceManager::loadSound(const std::string &fileName, std::string label) {
   LogManager &log = LogManager::getInstance();
   if (soundCount >= MAX_SOUNDS) {
     log.writeLog("Warn  ResourceManager::loadSound Could not load sound, sound array is full");

@@ -25,12 +25,12 @@ public:
   void shutDown() override;
 
   // Reads the sprite file and stores the sprite under label; -1 when it cannot.
-  int loadSprite(std::string fileName, std::string label);
+  int loadSprite(const std::string &fileName, const std::string &label);
   // The first sprite stored under exactly this label, or none.
   Sprite *getSprite(const std::string &label) const;
 
   // Loads the sound file into the next free slot under label; -1 when it cannot.
-  int loadSound(std::string fileName, std::string label);
+  int loadSound(const std::string &fileName, std::string label);
   // The first sound stored under exactly this label, or none.
   Sound *getSound(const std::string &label);
 

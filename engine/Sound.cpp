@@ -3,6 +3,9 @@
 #include "Files.h"
 #include "LogManager.h"
 
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -47,25 +50,32 @@ bool claimsMoreThanItHolds(const std::string &fileName) {
 
 } // namespace
 
+struct Sound::Voice {
+  sf::Sound sound;
+  sf::SoundBuffer buffer;
+};
+
+Sound::Sound() : voice(std::make_unique<Voice>()) {}
+
 Sound::~Sound() {
   // The voice lets go of the samples before they are released.
-  sound.resetBuffer();
+  voice->sound.resetBuffer();
 }
 
-int Sound::loadSound(std::string fileName) {
+int Sound::loadSound(const std::string &fileName) {
   if (!isRegularFile(fileName) || claimsMoreThanItHolds(fileName) ||
-      !buffer.loadFromFile(fileName)) {
+      !voice->buffer.loadFromFile(fileName)) {
     LogManager::getInstance().writeLog(
         "Error  Sound::loadSound() Could not load sound from file: %s", fileName.c_str());
     return -1;
   }
-  sound.setBuffer(buffer);
+  voice->sound.setBuffer(voice->buffer);
   return 0;
 }
 
 void Sound::play() {
-  sound.stop();
-  sound.play();
+  voice->sound.stop();
+  voice->sound.play();
 }
 
 } // namespace zv

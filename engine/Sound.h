@@ -1,9 +1,7 @@
 #pragma once
 // One sound effect of the game with a single voice: playing it again starts it over.
 
-#include <SFML/Audio/Sound.hpp>
-#include <SFML/Audio/SoundBuffer.hpp>
-
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -11,13 +9,13 @@ namespace zv {
 
 class Sound {
 public:
-  Sound() = default;
+  Sound();
   ~Sound();
   Sound(const Sound &) = delete;
   Sound &operator=(const Sound &) = delete;
 
   // Decodes the file into this sound's buffer; -1 (and a log line) when it cannot.
-  int loadSound(std::string fileName);
+  int loadSound(const std::string &fileName);
   // Starts the sound from its beginning, cutting off the play still going on.
   void play();
 
@@ -25,8 +23,11 @@ public:
   void setLabel(std::string newLabel) { label = std::move(newLabel); }
 
 private:
-  sf::Sound sound;
-  sf::SoundBuffer buffer;
+  // The audio library's voice and samples, kept out of this header so that whoever
+  // includes the resource manager does not include the audio library too.
+  struct Voice;
+
+  std::unique_ptr<Voice> voice;
   std::string label;
 };
 

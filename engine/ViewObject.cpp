@@ -57,10 +57,10 @@ void ViewObject::setLocation(ViewObjectLocation where) {
   location = where;
 }
 
-void ViewObject::setBorder(bool value) {
-  if (value == border)
+void ViewObject::setBorder(bool enabled) {
+  if (enabled == border)
     return;
-  border = value;
+  border = enabled;
   setLocation(location);
 }
 

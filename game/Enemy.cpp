@@ -28,14 +28,13 @@ Enemy::Enemy(Queue *queue) {
   setType("Enemy");
   setSolidness(zv::SOFT);
   setBackground(false);
-  zv::Sprite *sprite = zv::ResourceManager::getInstance().getSprite("enemy");
-  setSprite(sprite);
+  zv::Sprite *look = zv::ResourceManager::getInstance().getSprite("enemy");
+  setSprite(look);
   setSpeed(0.01f);
 
   Path *head = getPathState().head;
   const zv::Vector entrance = head ? head->getPosition() : zv::Vector(0, 0);
-  const float step =
-      sprite ? 2.0f * static_cast<float>(sprite->getWidth()) : QUEUE_STEP_WITHOUT_SPRITE;
+  const float step = look ? 2.0f * static_cast<float>(look->getWidth()) : QUEUE_STEP_WITHOUT_SPRITE;
   zv::WorldManager &world = zv::WorldManager::getInstance();
   float x = queue && queue->started ? queue->end : entrance.x;
   while (!world.getCollisions(this, zv::Vector(x, entrance.y)).isEmpty())
@@ -104,15 +103,15 @@ void Enemy::handleStep() {
   resetSpeed();
   if (!waypoint)
     return;
-  const float speed = getSpeed();
+  const float stepLength = getSpeed();
   const zv::Vector toWaypoint = waypoint->getPosition() - getPosition();
   const float distance = toWaypoint.getLength();
-  if (speed > distance) {
+  if (stepLength > distance) {
     // The waypoint is reached within this step; the rest of the step goes on along
     // the next leg, so corners cost no speed.
     Path *reached = waypoint;
     setPosition(reached->getPosition());
-    setSpeed(speed - distance);
+    setSpeed(stepLength - distance);
     waypoint = reached->getNext();
     if (waypoint) {
       setDirection(waypoint->getPosition() - reached->getPosition());

@@ -11,8 +11,8 @@ const int TITLE_SLOWDOWN = 15;
 } // namespace
 
 GameStart::GameStart() {
-  if (zv::Sprite *sprite = zv::ResourceManager::getInstance().getSprite("GameStart")) {
-    setSprite(sprite);
+  if (zv::Sprite *picture = zv::ResourceManager::getInstance().getSprite("GameStart")) {
+    setSprite(picture);
     setSpriteSlowdown(TITLE_SLOWDOWN);
   } else {
     zv::LogManager::getInstance().writeLog(

@@ -8,7 +8,8 @@ public:
   GameStart();
 
   int eventHandler(const zv::Event &event) override;
-  // The picture, not a label and a value.
+  // The picture, not a label and a value: the view object's own drawing is passed over.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   void draw() override { Object::draw(); }
 
   bool isQuitChosen() const { return quitChosen; }

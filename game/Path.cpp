@@ -24,15 +24,15 @@ Path::Path() {
 }
 
 void Path::draw() {
-  zv::Sprite *sprite = getSprite();
-  if (!sprite)
+  zv::Sprite *tiles = getSprite();
+  if (!tiles)
     return;
   if (kind == UNDEFINED_PATH) {
     zv::LogManager::getInstance().writeLog("WARN  Failed to load path of undefined direction");
     return;
   }
-  zv::DisplayManager::getInstance().drawFrame(getPosition(), sprite->getFrame(kind), isCentered(),
-                                              sprite->getColor(), '0', false);
+  zv::DisplayManager::getInstance().drawFrame(getPosition(), tiles->getFrame(kind), isCentered(),
+                                              tiles->getColor(), '0', false);
 }
 
 TravelDirection exitDirection(int kind) {

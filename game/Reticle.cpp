@@ -113,7 +113,7 @@ int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
   return 0;
 }
 
-bool Reticle::isPlaceFree(const zv::Box &box) const {
+bool Reticle::isPlaceFree(const zv::Box &place) const {
   const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
   for (int i = 0; i < objects.getCount(); ++i) {
     const zv::Object *object = objects.get(i);
@@ -121,20 +121,20 @@ bool Reticle::isPlaceFree(const zv::Box &box) const {
     // nothing there.
     if (object->getType() == "Reticle" || dynamic_cast<const zv::ViewObject *>(object))
       continue;
-    if (zv::boxIntersectsBox(zv::getWorldBox(object), box))
+    if (zv::boxIntersectsBox(zv::getWorldBox(object), place))
       return false;
   }
   return true;
 }
 
 void Reticle::draw() {
-  zv::Sprite *sprite = getSprite();
-  if (!sprite)
+  zv::Sprite *look = getSprite();
+  if (!look)
     return;
   zv::DisplayManager &display = zv::DisplayManager::getInstance();
   if (selectedKind <= 0) {
-    display.drawFrame(getPosition(), sprite->getFrame(getSpriteIndex()), isCentered(),
-                      sprite->getColor(), ' ', true);
+    display.drawFrame(getPosition(), look->getFrame(getSpriteIndex()), isCentered(),
+                      look->getColor(), ' ', true);
   } else if (selectedKind <= TOWER_KIND_COUNT) {
     const TowerKind &kind = *TOWER_KINDS[selectedKind - 1];
     if (zv::Sprite *preview = zv::ResourceManager::getInstance().getSprite(kind.sprite.label)) {

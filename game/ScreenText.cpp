@@ -4,8 +4,8 @@
 #include "Event.h"
 #include "WorldManager.h"
 
-ScreenText::ScreenText(const std::string &text, int lifetime, zv::Vector where, zv::Color color)
-    : text(text), lifetime(lifetime), color(color) {
+ScreenText::ScreenText(const std::string &shown, int steps, zv::Vector where, zv::Color shade)
+    : text(shown), lifetime(steps), color(shade) {
   setType("ScreenText");
   setAltitude(4);
   setSolidness(zv::SPECTRAL);

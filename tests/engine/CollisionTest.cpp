@@ -25,10 +25,10 @@ namespace {
 // Writes down every event it gets: "name collision object1>object2 at x,y" or "name out".
 class Body : public Object {
 public:
-  explicit Body(std::string bodyName, Vector where, Solidness solidness = HARD)
+  explicit Body(std::string bodyName, Vector where, Solidness hardness = HARD)
       : name(std::move(bodyName)) {
     setPosition(where);
-    setSolidness(solidness);
+    setSolidness(hardness);
   }
 
   int eventHandler(const Event &event) override {

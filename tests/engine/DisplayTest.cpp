@@ -40,11 +40,11 @@ struct DrawnCell {
 // The memory window, with every cell drawn written down at its exact position.
 class RecordingSurface : public MemorySurface {
 public:
-  bool open(int columns, int rows, const std::string &title) override {
+  bool open(int across, int down, const std::string &windowTitle) override {
     ++opens;
-    openedColumns = columns;
-    openedRows = rows;
-    return MemorySurface::open(columns, rows, title);
+    openedColumns = across;
+    openedRows = down;
+    return MemorySurface::open(across, down, windowTitle);
   }
   bool loadFont(const std::string &fileName) override {
     fonts.push_back(fileName);

@@ -31,7 +31,7 @@ namespace {
 // Records the step numbers it is sent and ends the run at the step it is told.
 class StepRecorder : public Object {
 public:
-  explicit StepRecorder(int stopAt) : stopAt(stopAt) { setSolidness(SPECTRAL); }
+  explicit StepRecorder(int lastStep) : stopAt(lastStep) { setSolidness(SPECTRAL); }
 
   int eventHandler(const Event &event) override {
     if (event.getType() != STEP_EVENT)
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartFailure{"WindowCannotBeCreated",
                      [](TestEngine &engine) { engine.surface().setOpenFails(true); },
                      "Error  DisplayWindow::StartUp(): Could not create winodw", true, true}),
-    [](const ::testing::TestParamInfo<StartFailure> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StartFailure> &failure) { return failure.param.name; });
 
 TEST(GameLoopTest, TheInputManagerNeedsAStartedDisplay) {
   TestEngine engine(TestEngine::Options{960, 600, false, false});

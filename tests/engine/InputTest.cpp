@@ -317,7 +317,7 @@ protected:
 TEST_F(WindowInputTest, AKeyIsHeldFromItsPressToItsReleaseOrALostFocus) {
   EXPECT_FALSE(events.isKeyDown(D));
   const WindowEvent press = take(sf::Event::KeyPressed, sf::Keyboard::D);
-  EXPECT_EQ(press.kind, WindowEvent::KEY_PRESSED);
+  EXPECT_EQ(press.kind, WindowEvent::KEY_PRESS);
   EXPECT_EQ(press.key, D);
   take(sf::Event::KeyPressed, sf::Keyboard::Num1);
   EXPECT_TRUE(events.isKeyDown(D));
@@ -325,7 +325,7 @@ TEST_F(WindowInputTest, AKeyIsHeldFromItsPressToItsReleaseOrALostFocus) {
   EXPECT_FALSE(events.isKeyDown(A));
 
   const WindowEvent release = take(sf::Event::KeyReleased, sf::Keyboard::D);
-  EXPECT_EQ(release.kind, WindowEvent::KEY_RELEASED);
+  EXPECT_EQ(release.kind, WindowEvent::KEY_RELEASE);
   EXPECT_EQ(release.key, D);
   EXPECT_FALSE(events.isKeyDown(D));
   EXPECT_TRUE(events.isKeyDown(NUM1));

@@ -61,7 +61,7 @@ protected:
   Health *health() { return kit::all<Health>().at(0); }
 
   // The screen cell nearest to the road's second node where a tower may be built.
-  void choosePlace(int &cellX, int &cellY) {
+  void choosePlace(int &placeX, int &placeY) {
     const Vector target = kit::chain().at(1)->getPosition();
     const Vector corner = kit::world().getView().corner;
     float best = 1e9f;
@@ -74,8 +74,8 @@ protected:
         const float distance = (at - target).getLength();
         if (distance < best && reticle()->isPlaceFree(box)) {
           best = distance;
-          cellX = x;
-          cellY = y;
+          placeX = x;
+          placeY = y;
         }
       }
     }

@@ -16,7 +16,7 @@ using zv::Vector;
 // An object that runs something at every step event it receives, and counts them.
 class AtEveryStep : public zv::Object {
 public:
-  explicit AtEveryStep(std::function<void(int)> action = nullptr) : action(std::move(action)) {
+  explicit AtEveryStep(std::function<void(int)> onStep = nullptr) : action(std::move(onStep)) {
     setSolidness(zv::SPECTRAL);
   }
   int eventHandler(const zv::Event &event) override {

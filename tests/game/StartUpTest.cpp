@@ -201,8 +201,8 @@ TEST_P(PathSpriteChoice, DecidesWhetherThePathIsSeenButNotWhetherItIsWalked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Manifest, PathSpriteChoice, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                           return info.param ? "WithPathSprite" : "WithoutPathSprite";
+                         [](const ::testing::TestParamInfo<bool> &choice) {
+                           return choice.param ? "WithPathSprite" : "WithoutPathSprite";
                          });
 
 // ---- The playing field ---------------------------------------------------------------

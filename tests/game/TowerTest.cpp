@@ -209,7 +209,7 @@ TEST_F(TowerField, WithAFullWatcherListTheEnemyIsNotTaken) {
 // A tower of a kind that notes the step and the target of every shot.
 template <class Kind> class Noting : public Kind {
 public:
-  Noting(Vector where, const int &step) : Kind(where), step(step) {}
+  Noting(Vector where, const int &stepNow) : Kind(where), step(stepNow) {}
   void fire() override {
     shots.push_back(step);
     targets.push_back(this->getTarget());

@@ -39,8 +39,8 @@ struct Figures {
 
 class ScriptedPlayer {
 public:
-  ScriptedPlayer(TestEngine &engine, Figures &figures, int waves)
-      : engine(engine), figures(figures), waves(waves) {}
+  ScriptedPlayer(TestEngine &testEngine, Figures &noted, int waveCount)
+      : engine(testEngine), figures(noted), waves(waveCount) {}
 
   void pass(int passNumber) {
     zv::ScriptedInput &input = engine.input();
@@ -213,6 +213,6 @@ TEST_P(LongGame, WavesHoldTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Played, LongGame, ::testing::Values(ZV_LONG_GAME_WAVES),
-                         [](const ::testing::TestParamInfo<int> &info) {
-                           return std::to_string(info.param) + "Waves";
+                         [](const ::testing::TestParamInfo<int> &played) {
+                           return std::to_string(played.param) + "Waves";
                          });

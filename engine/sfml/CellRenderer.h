@@ -13,7 +13,8 @@ sf::Color toSfmlColor(Color color);
 
 class CellRenderer {
 public:
-  CellRenderer(const sf::Font &font, CellGeometry geometry) : font(font), geometry(geometry) {}
+  CellRenderer(const sf::Font &cellFont, CellGeometry cellGeometry)
+      : font(cellFont), geometry(cellGeometry) {}
   virtual ~CellRenderer() = default;
   CellRenderer(const CellRenderer &) = delete;
   CellRenderer &operator=(const CellRenderer &) = delete;

@@ -32,7 +32,7 @@ WindowEvent SfmlEvents::translate(const sf::Event &raw) {
   case sf::Event::KeyPressed:
   case sf::Event::KeyReleased: {
     const bool press = raw.type == sf::Event::KeyPressed;
-    event.kind = press ? WindowEvent::KEY_PRESSED : WindowEvent::KEY_RELEASED;
+    event.kind = press ? WindowEvent::KEY_PRESS : WindowEvent::KEY_RELEASE;
     event.key = SfmlInput::translateKey(raw.key.code);
     if (event.key != UNDEFINED_KEY)
       keysDown[static_cast<size_t>(event.key)] = press;

@@ -2,8 +2,8 @@
 
 namespace zv {
 
-PerCellRenderer::PerCellRenderer(const sf::Font &font, CellGeometry geometry)
-    : CellRenderer(font, geometry), text("", font, 30), rectangle(sf::Vector2f(0, 0)) {}
+PerCellRenderer::PerCellRenderer(const sf::Font &cellFont, CellGeometry cellGeometry)
+    : CellRenderer(cellFont, cellGeometry), text("", cellFont, 30), rectangle(sf::Vector2f(0, 0)) {}
 
 void PerCellRenderer::drawCell(sf::RenderTarget &target, float column, float row, char character,
                                Color color, bool noBackground) {

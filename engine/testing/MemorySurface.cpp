@@ -6,13 +6,20 @@
 
 namespace zv {
 
+namespace {
+// Where a cell lies in a frame stored row by row.
+size_t indexOf(int x, int y, int columns) {
+  return static_cast<size_t>(y) * static_cast<size_t>(columns) + static_cast<size_t>(x);
+}
+} // namespace
+
 bool MemorySurface::open(int columnCount, int rowCount, const std::string &windowTitle) {
   if (openFails)
     return false;
   title = windowTitle;
   columns = columnCount;
   rows = rowCount;
-  back.assign(static_cast<size_t>(columns * rows), Cell());
+  back.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), Cell());
   shown = back;
   opened = true;
   return true;
@@ -29,7 +36,7 @@ void MemorySurface::drawCell(float x, float y, char character, Color color, bool
     return;
   const int column = static_cast<int>(std::floor(x));
   const int line = static_cast<int>(std::floor(y));
-  Cell &target = back[static_cast<size_t>(line * columns + column)];
+  Cell &target = back[indexOf(column, line, columns)];
   if (!noBackground)
     target = Cell();
   // A blank glyph paints nothing over what is already there.
@@ -55,7 +62,7 @@ std::unique_ptr<InputSource> MemorySurface::makeInput() {
 std::string MemorySurface::rowOf(const std::vector<Cell> &cells, int columns, int y) {
   std::string text;
   for (int x = 0; x < columns; ++x)
-    text += cells[static_cast<size_t>(y * columns + x)].character;
+    text += cells[indexOf(x, y, columns)].character;
   return text;
 }
 
@@ -70,13 +77,13 @@ std::string MemorySurface::pendingRow(int y) const {
 MemorySurface::Cell MemorySurface::cell(int x, int y) const {
   if (x < 0 || x >= columns || y < 0 || y >= rows)
     return Cell();
-  return shown[static_cast<size_t>(y * columns + x)];
+  return shown[indexOf(x, y, columns)];
 }
 
 MemorySurface::Cell MemorySurface::pendingCell(int x, int y) const {
   if (x < 0 || x >= columns || y < 0 || y >= rows)
     return Cell();
-  return back[static_cast<size_t>(y * columns + x)];
+  return back[indexOf(x, y, columns)];
 }
 
 bool MemorySurface::shows(const std::string &text) const {

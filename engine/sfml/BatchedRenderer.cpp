@@ -11,8 +11,8 @@ const float GLYPH_PADDING = 1.0f;
 const sf::Vector2f WHITE_TEXEL(1.0f, 1.0f);
 } // namespace
 
-BatchedRenderer::BatchedRenderer(const sf::Font &font, CellGeometry geometry)
-    : CellRenderer(font, geometry) {
+BatchedRenderer::BatchedRenderer(const sf::Font &cellFont, CellGeometry cellGeometry)
+    : CellRenderer(cellFont, cellGeometry) {
   vertices.reserve(VERTICES_PER_DRAW * 256);
 }
 

@@ -12,7 +12,7 @@ namespace zv {
 
 class SfmlInput : public InputSource {
 public:
-  explicit SfmlInput(sf::Window &window) : window(window) {}
+  explicit SfmlInput(sf::Window &source) : window(source) {}
 
   bool pollEvent(WindowEvent &event) override;
   bool isKeyPressed(Key key) override;

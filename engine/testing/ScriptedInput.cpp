@@ -23,14 +23,14 @@ void ScriptedInput::getPointerPosition(int &x, int &y) {
 
 void ScriptedInput::queueKeyPress(Key key) {
   WindowEvent event;
-  event.kind = WindowEvent::KEY_PRESSED;
+  event.kind = WindowEvent::KEY_PRESS;
   event.key = key;
   queue(event);
 }
 
 void ScriptedInput::queueKeyRelease(Key key) {
   WindowEvent event;
-  event.kind = WindowEvent::KEY_RELEASED;
+  event.kind = WindowEvent::KEY_RELEASE;
   event.key = key;
   queue(event);
 }
