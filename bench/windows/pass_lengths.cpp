@@ -7,6 +7,7 @@
 // default, about 5 s) and prints one line: the passes measured, how many lasted 30 to
 // 36 ms, how many more than 42 ms, and the shortest, median and longest pass.
 
+#include "DesktopWindow.h"
 #include "Event.h"
 #include "EventStep.h"
 #include "Game.h"
@@ -69,6 +70,7 @@ int main(int argc, char **argv) {
     std::printf("pass-lengths: PASSES must be 2 or more\n");
     return 0;
   }
+  useDesktopWindow();
   zv::GameManager &game = zv::GameManager::getInstance();
   if (game.startUp() != 0) {
     std::printf("pass-lengths: the engine did not start (see zorvan.log)\n");
