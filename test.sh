@@ -107,7 +107,7 @@ end
 run_preset() {
   configure "$1"
   cmake --build --preset "$1" -j "$jobs"
-  # The window tests are marked RUN_SERIAL, so they never share the machine.
+  # The window tests share one lock, so they run one at a time (beside the long game).
   ctest --preset "$1" -j "$jobs" --no-tests=error
 }
 

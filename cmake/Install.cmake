@@ -132,5 +132,6 @@ if(ZV_TESTS AND NOT ZV_SANITIZE)
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/installed_game.sh --build ${CMAKE_BINARY_DIR})
   set_tests_properties(install.launcher install.window PROPERTIES
     ENVIRONMENT "ZV_CMAKE=${CMAKE_COMMAND}" LABELS install TIMEOUT 600)
-  set_tests_properties(install.window PROPERTIES LABELS "install;window" RUN_SERIAL TRUE)
+  set_tests_properties(install.window PROPERTIES LABELS "install;window"
+    RESOURCE_LOCK window)
 endif()
