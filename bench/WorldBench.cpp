@@ -1,16 +1,16 @@
 // Figures for the hot paths of a pass: moving a crowd of solid objects with collisions,
 // one collision search in a full world, drawing a full screen, and reading a sprite.
 
-#include "DisplayManager.h"
-#include "EventStep.h"
-#include "GameManager.h"
-#include "InputManager.h"
-#include "InputSource.h"
-#include "ManualPlatform.h"
-#include "MemorySurface.h"
-#include "Object.h"
-#include "SpriteFile.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/EventStep.h>
+#include <zv/GameManager.h>
+#include <zv/InputManager.h>
+#include <zv/InputSource.h>
+#include <zv/Object.h>
+#include <zv/SpriteFile.h>
+#include <zv/WorldManager.h>
+#include <zv/testing/ManualPlatform.h>
+#include <zv/testing/MemorySurface.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "CollisionGrid.h"
+#include <zv/CollisionGrid.h>
 
-#include "Object.h"
+#include <zv/Object.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "DisplayManager.h"
+#include <zv/DisplayManager.h>
 
-#include "Files.h"
-#include "LogManager.h"
-#include "Platform.h"
-#include "Surface.h"
-#include "WorldManager.h"
+#include <zv/Files.h>
+#include <zv/LogManager.h>
+#include <zv/Platform.h>
+#include <zv/Surface.h>
+#include <zv/WorldManager.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Files.h"
+#include <zv/Files.h>
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "Frame.h"
+#include <zv/Frame.h>
 
 #include <utility>
 

@@ -1,12 +1,12 @@
-#include "GameManager.h"
+#include <zv/GameManager.h>
 
-#include "DisplayManager.h"
-#include "EventStep.h"
-#include "InputManager.h"
-#include "LogManager.h"
-#include "Platform.h"
-#include "ResourceManager.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/EventStep.h>
+#include <zv/InputManager.h>
+#include <zv/LogManager.h>
+#include <zv/Platform.h>
+#include <zv/ResourceManager.h>
+#include <zv/WorldManager.h>
 
 namespace zv {
 

@@ -1,12 +1,12 @@
-#include "InputManager.h"
+#include <zv/InputManager.h>
 
-#include "DisplayManager.h"
-#include "EventMouse.h"
-#include "GameManager.h"
-#include "InputSource.h"
-#include "LogManager.h"
-#include "Surface.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/EventMouse.h>
+#include <zv/GameManager.h>
+#include <zv/InputSource.h>
+#include <zv/LogManager.h>
+#include <zv/Surface.h>
+#include <zv/WorldManager.h>
 
 namespace zv {
 

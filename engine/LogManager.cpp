@@ -1,7 +1,7 @@
-#include "LogManager.h"
+#include <zv/LogManager.h>
 
-#include "Files.h"
-#include "Platform.h"
+#include <zv/Files.h>
+#include <zv/Platform.h>
 
 #include <cerrno>
 #include <cstdarg>

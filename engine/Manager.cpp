@@ -1,8 +1,8 @@
-#include "Manager.h"
+#include <zv/Manager.h>
 
-#include "Object.h"
-#include "ObjectList.h"
-#include "WorldManager.h"
+#include <zv/Object.h>
+#include <zv/ObjectList.h>
+#include <zv/WorldManager.h>
 
 namespace zv {
 

@@ -1,9 +1,9 @@
-#include "Object.h"
+#include <zv/Object.h>
 
-#include "DisplayManager.h"
-#include "Frame.h"
-#include "Sprite.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/Frame.h>
+#include <zv/Sprite.h>
+#include <zv/WorldManager.h>
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ObjectList.h"
+#include <zv/ObjectList.h>
 
 #include <algorithm>
 

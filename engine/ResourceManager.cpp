@@ -1,7 +1,7 @@
-#include "ResourceManager.h"
+#include <zv/ResourceManager.h>
 
-#include "LogManager.h"
-#include "SpriteFile.h"
+#include <zv/LogManager.h>
+#include <zv/SpriteFile.h>
 
 #include <utility>
 

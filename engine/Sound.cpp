@@ -1,7 +1,7 @@
-#include "Sound.h"
+#include <zv/Sound.h>
 
-#include "Files.h"
-#include "LogManager.h"
+#include <zv/Files.h>
+#include <zv/LogManager.h>
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>

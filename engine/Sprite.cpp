@@ -1,6 +1,6 @@
-#include "Sprite.h"
+#include <zv/Sprite.h>
 
-#include "LogManager.h"
+#include <zv/LogManager.h>
 
 #include <algorithm>
 #include <new>

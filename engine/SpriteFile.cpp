@@ -1,7 +1,7 @@
-#include "SpriteFile.h"
+#include <zv/SpriteFile.h>
 
-#include "Files.h"
-#include "LogManager.h"
+#include <zv/Files.h>
+#include <zv/LogManager.h>
 
 #include <climits>
 #include <cstdlib>

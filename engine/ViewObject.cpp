@@ -1,8 +1,8 @@
-#include "ViewObject.h"
+#include <zv/ViewObject.h>
 
-#include "DisplayManager.h"
-#include "EventView.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/EventView.h>
+#include <zv/WorldManager.h>
 
 namespace zv {
 

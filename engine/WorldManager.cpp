@@ -1,8 +1,8 @@
-#include "WorldManager.h"
+#include <zv/WorldManager.h>
 
-#include "EventCollision.h"
-#include "EventOut.h"
-#include "Object.h"
+#include <zv/EventCollision.h>
+#include <zv/EventOut.h>
+#include <zv/Object.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "Bank.h"
 
-#include "EventStep.h"
+#include <zv/EventStep.h>
 
 Bank *Bank::instance = nullptr;
 

@@ -2,7 +2,7 @@
 // The player's money, shown at the bottom right. There is one bank; the world owns it
 // like every other object.
 
-#include "ViewObject.h"
+#include <zv/ViewObject.h>
 
 const int START_MONEY = 200;
 const int INCOME_PERIOD = 30;

@@ -1,7 +1,7 @@
 #include "DesktopWindow.h"
 
-#include "DisplayManager.h"
 #include "SfmlSurface.h"
+#include <zv/DisplayManager.h>
 
 #include <memory>
 

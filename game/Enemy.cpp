@@ -1,19 +1,19 @@
 #include "Enemy.h"
 
 #include "EnemyKind.h"
-#include "EventCollision.h"
-#include "EventView.h"
-#include "ObjectList.h"
 #include "Path.h"
 #include "PathState.h"
 #include "Projectile.h"
-#include "ResourceManager.h"
 #include "ScreenText.h"
-#include "Sprite.h"
-#include "ViewObject.h"
 #include "Watcher.h"
 #include "WaveState.h"
-#include "WorldManager.h"
+#include <zv/EventCollision.h>
+#include <zv/EventView.h>
+#include <zv/ObjectList.h>
+#include <zv/ResourceManager.h>
+#include <zv/Sprite.h>
+#include <zv/ViewObject.h>
+#include <zv/WorldManager.h>
 
 #include <algorithm>
 #include <climits>

@@ -3,7 +3,7 @@
 // projectile that touches it, pays its reward when destroyed and costs the player
 // health when it gets through.
 
-#include "Object.h"
+#include <zv/Object.h>
 
 #include <string>
 #include <vector>

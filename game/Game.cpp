@@ -2,26 +2,26 @@
 
 #include "Bank.h"
 #include "BeamTower.h"
-#include "DisplayManager.h"
 #include "EnemyKind.h"
-#include "Files.h"
-#include "GameManager.h"
 #include "GameStart.h"
 #include "GunTower.h"
 #include "Health.h"
 #include "HeavyEnemy.h"
 #include "LightEnemy.h"
-#include "LogManager.h"
 #include "MediumEnemy.h"
 #include "Path.h"
 #include "PathState.h"
-#include "Platform.h"
-#include "ResourceManager.h"
 #include "Reticle.h"
 #include "RocketTower.h"
 #include "TowerKind.h"
 #include "WaveView.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/Files.h>
+#include <zv/GameManager.h>
+#include <zv/LogManager.h>
+#include <zv/Platform.h>
+#include <zv/ResourceManager.h>
+#include <zv/WorldManager.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "GameStart.h"
 
-#include "EventKeyboard.h"
-#include "GameManager.h"
-#include "LogManager.h"
-#include "ResourceManager.h"
+#include <zv/EventKeyboard.h>
+#include <zv/GameManager.h>
+#include <zv/LogManager.h>
+#include <zv/ResourceManager.h>
 
 namespace {
 // Each frame of the title picture stays for half a second or so.

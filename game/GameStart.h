@@ -1,7 +1,7 @@
 #pragma once
 // The title screen: an animated picture shown until the player presses P or Q.
 
-#include "ViewObject.h"
+#include <zv/ViewObject.h>
 
 class GameStart : public zv::ViewObject {
 public:

@@ -1,8 +1,8 @@
 #include "Health.h"
 
-#include "GameManager.h"
 #include "ScreenText.h"
-#include "WorldManager.h"
+#include <zv/GameManager.h>
+#include <zv/WorldManager.h>
 
 int Health::eventHandler(const zv::Event &event) {
   if (ViewObject::eventHandler(event) == 0)

@@ -1,11 +1,11 @@
 #include "Path.h"
 
-#include "DisplayManager.h"
-#include "LogManager.h"
 #include "PathState.h"
-#include "ResourceManager.h"
-#include "Sprite.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/LogManager.h>
+#include <zv/ResourceManager.h>
+#include <zv/Sprite.h>
+#include <zv/WorldManager.h>
 
 #include <cstdlib>
 

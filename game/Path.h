@@ -2,7 +2,7 @@
 // One node of the enemies' road. Nodes sit on a lattice 5 cells across and 4 down; each
 // knows the next one and its own shape, which is also the frame drawn for it.
 
-#include "Object.h"
+#include <zv/Object.h>
 
 struct PathState;
 

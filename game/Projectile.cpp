@@ -1,9 +1,9 @@
 #include "Projectile.h"
 
 #include "Enemy.h"
-#include "Event.h"
-#include "ResourceManager.h"
-#include "WorldManager.h"
+#include <zv/Event.h>
+#include <zv/ResourceManager.h>
+#include <zv/WorldManager.h>
 
 Projectile::Projectile() {
   setType("Projectile");

@@ -2,8 +2,8 @@
 // A tower's shot: flies to its target, following it, and vanishes on arrival. The enemy
 // it touches takes the damage.
 
-#include "Object.h"
 #include "Watcher.h"
+#include <zv/Object.h>
 
 class Enemy;
 

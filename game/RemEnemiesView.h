@@ -1,7 +1,7 @@
 #pragma once
 // Shows how many enemies are alive, at the top right. Its value is set directly.
 
-#include "ViewObject.h"
+#include <zv/ViewObject.h>
 
 class RemEnemiesView : public zv::ViewObject {
 public:

@@ -1,17 +1,17 @@
 #include "Reticle.h"
 
 #include "Bank.h"
-#include "DisplayManager.h"
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "GameManager.h"
-#include "ResourceManager.h"
 #include "ScreenText.h"
-#include "Sprite.h"
 #include "Tower.h"
 #include "TowerKind.h"
-#include "ViewObject.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/EventKeyboard.h>
+#include <zv/EventMouse.h>
+#include <zv/GameManager.h>
+#include <zv/ResourceManager.h>
+#include <zv/Sprite.h>
+#include <zv/ViewObject.h>
+#include <zv/WorldManager.h>
 
 #include <string>
 

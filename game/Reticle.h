@@ -2,7 +2,7 @@
 // The player's cursor on the playing field: follows the mouse, chooses a tower kind,
 // builds and upgrades towers, scrolls the view and ends the game.
 
-#include "Object.h"
+#include <zv/Object.h>
 
 namespace zv {
 class EventKeyboard;

@@ -1,8 +1,8 @@
 #include "ScreenText.h"
 
-#include "DisplayManager.h"
-#include "Event.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/Event.h>
+#include <zv/WorldManager.h>
 
 ScreenText::ScreenText(const std::string &shown, int steps, zv::Vector where, zv::Color shade)
     : text(shown), lifetime(steps), color(shade) {

@@ -2,7 +2,7 @@
 // A short text shown at a place in the world for a number of steps: a tower's shot,
 // a reward, the price still needed, "Game Over".
 
-#include "Object.h"
+#include <zv/Object.h>
 
 #include <string>
 

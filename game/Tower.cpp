@@ -1,16 +1,16 @@
 #include "Tower.h"
 
 #include "Bank.h"
-#include "DisplayManager.h"
 #include "Enemy.h"
-#include "Event.h"
 #include "Projectile.h"
-#include "ResourceManager.h"
 #include "ScreenText.h"
-#include "Sound.h"
-#include "Sprite.h"
 #include "TowerKind.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/Event.h>
+#include <zv/ResourceManager.h>
+#include <zv/Sound.h>
+#include <zv/Sprite.h>
+#include <zv/WorldManager.h>
 
 #include <algorithm>
 #include <string>

@@ -2,8 +2,8 @@
 // A tower stands where the player built it, keeps the nearest enemy in range as its
 // target and fires at it on a cooldown. Its level is written under it.
 
-#include "Object.h"
 #include "Watcher.h"
+#include <zv/Object.h>
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 // What tells the tower kinds apart, one row each in TowerKind.cpp: how the reticle offers
 // the kind, what it costs, how it is built, its values, its shot and its upgrade.
 
-#include "EventKeyboard.h"
 #include "ResourceFile.h"
-#include "ValueTypes.h"
+#include <zv/EventKeyboard.h>
+#include <zv/ValueTypes.h>
 
 class Tower;
 

@@ -1,11 +1,11 @@
 #include "WaveView.h"
 
-#include "Event.h"
 #include "Path.h"
 #include "PathState.h"
 #include "RemEnemiesView.h"
 #include "WaveState.h"
 #include "Waves.h"
+#include <zv/Event.h>
 
 WaveView::WaveView() : waveCount(getWaveState().wave) {
   setLocation(zv::TOP_CENTER);

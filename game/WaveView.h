@@ -2,7 +2,7 @@
 // Shows the wave number at the top centre and starts each wave: when the current one's
 // time is up or no enemy is left.
 
-#include "ViewObject.h"
+#include <zv/ViewObject.h>
 
 class WaveView : public zv::ViewObject {
 public:

@@ -3,9 +3,9 @@
 #include "HeavyEnemy.h"
 #include "LightEnemy.h"
 #include "MediumEnemy.h"
-#include "ViewObject.h"
 #include "WaveState.h"
-#include "WorldManager.h"
+#include <zv/ViewObject.h>
+#include <zv/WorldManager.h>
 
 int waveTimeLimit(int wave) {
   return wave * 70 + 300;

@@ -3,20 +3,20 @@
 // and prints how many passes there were and how many overran the frame time, as the
 // log's overrun lines count them. Needs an X display; run it from a run directory.
 
-#include "DisplayManager.h"
 #include "Game.h"
-#include "GameManager.h"
 #include "GunTower.h"
 #include "Health.h"
-#include "InputManager.h"
-#include "LogManager.h"
 #include "Path.h"
 #include "PathState.h"
-#include "Platform.h"
-#include "ScriptedInput.h"
 #include "WaveState.h"
 #include "Waves.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/GameManager.h>
+#include <zv/InputManager.h>
+#include <zv/LogManager.h>
+#include <zv/Platform.h>
+#include <zv/WorldManager.h>
+#include <zv/testing/ScriptedInput.h>
 
 #if __has_include("DesktopWindow.h")
 #include "DesktopWindow.h"

@@ -8,13 +8,13 @@
 // 36 ms, how many more than 42 ms, and the shortest, median and longest pass.
 
 #include "DesktopWindow.h"
-#include "Event.h"
-#include "EventStep.h"
 #include "Game.h"
-#include "GameManager.h"
 #include "GameStart.h"
-#include "LogManager.h"
-#include "Object.h"
+#include <zv/Event.h>
+#include <zv/EventStep.h>
+#include <zv/GameManager.h>
+#include <zv/LogManager.h>
+#include <zv/Object.h>
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 // order they are drawn: each one over a black cell unless it has no background.
 
 #include "CellGeometry.h"
-#include "ValueTypes.h"
+#include <zv/ValueTypes.h>
 
 #include <SFML/Graphics.hpp>
 

@@ -2,7 +2,7 @@
 // The real window's events in the engine's terms, with what they tell of the keys and
 // buttons held down.
 
-#include "InputSource.h"
+#include <zv/InputSource.h>
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "SfmlInput.h"
 
-#include "LogManager.h"
 #include "WindowWatch.h"
+#include <zv/LogManager.h>
 
 #include <SFML/Window.hpp>
 

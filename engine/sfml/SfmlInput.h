@@ -1,8 +1,8 @@
 #pragma once
 // The player's keyboard and mouse, through the real window.
 
-#include "InputSource.h"
 #include "SfmlEvents.h"
+#include <zv/InputSource.h>
 
 namespace sf {
 class Window;

@@ -1,11 +1,11 @@
 #include "SfmlSurface.h"
 
 #include "BatchedRenderer.h"
-#include "Files.h"
 #include "PerCellRenderer.h"
-#include "Platform.h"
 #include "SfmlInput.h"
 #include "WindowWatch.h"
+#include <zv/Files.h>
+#include <zv/Platform.h>
 
 namespace zv {
 

@@ -5,7 +5,7 @@
 
 #include "CellGeometry.h"
 #include "CellRenderer.h"
-#include "Surface.h"
+#include <zv/Surface.h>
 
 #include <SFML/Graphics.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The operating system's services: POSIX and X11 here, the Win32 calls on Windows.
 
-#include "Platform.h"
+#include <zv/Platform.h>
 
 namespace zv {
 

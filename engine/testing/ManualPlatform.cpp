@@ -1,4 +1,4 @@
-#include "ManualPlatform.h"
+#include <zv/testing/ManualPlatform.h>
 
 namespace zv {
 

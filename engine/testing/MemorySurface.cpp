@@ -1,6 +1,6 @@
-#include "MemorySurface.h"
+#include <zv/testing/MemorySurface.h>
 
-#include "ScriptedInput.h"
+#include <zv/testing/ScriptedInput.h>
 
 #include <cmath>
 

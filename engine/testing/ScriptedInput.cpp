@@ -1,4 +1,4 @@
-#include "ScriptedInput.h"
+#include <zv/testing/ScriptedInput.h>
 
 namespace zv {
 

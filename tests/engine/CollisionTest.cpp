@@ -2,10 +2,10 @@
 // blocked, how a handler's change of solidness counts, and the event for leaving the
 // world, once per exit.
 
-#include "EventCollision.h"
-#include "EventStep.h"
-#include "Object.h"
-#include "WorldManager.h"
+#include <zv/EventCollision.h>
+#include <zv/EventStep.h>
+#include <zv/Object.h>
+#include <zv/WorldManager.h>
 
 #include "Journal.h"
 #include "TestEngine.h"

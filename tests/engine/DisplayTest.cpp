@@ -4,16 +4,16 @@
 
 #include "CellGeometry.h"
 #include "CellRenderer.h"
-#include "DisplayManager.h"
-#include "Frame.h"
-#include "GameManager.h"
-#include "LogManager.h"
-#include "ManualPlatform.h"
-#include "MemorySurface.h"
-#include "Object.h"
-#include "Platform.h"
-#include "Sprite.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/Frame.h>
+#include <zv/GameManager.h>
+#include <zv/LogManager.h>
+#include <zv/Object.h>
+#include <zv/Platform.h>
+#include <zv/Sprite.h>
+#include <zv/WorldManager.h>
+#include <zv/testing/ManualPlatform.h>
+#include <zv/testing/MemorySurface.h>
 
 #include "TestEngine.h"
 

@@ -1,9 +1,9 @@
 // Files opened by name: a directory or a pipe where a sprite, a sound or the font should
 // be fails at once, the way a missing file does, instead of holding the start up for ever.
 
-#include "LogManager.h"
-#include "ResourceManager.h"
 #include "SfmlSurface.h"
+#include <zv/LogManager.h>
+#include <zv/ResourceManager.h>
 
 #include "ScratchDir.h"
 

@@ -2,16 +2,16 @@
 // set, the sleep that fills each 33 ms frame, and the start-up and shut-down of the
 // managers, failures included.
 
-#include "DisplayManager.h"
-#include "EventStep.h"
-#include "Frame.h"
-#include "GameManager.h"
-#include "InputManager.h"
-#include "LogManager.h"
-#include "Object.h"
-#include "ResourceManager.h"
-#include "Sprite.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/EventStep.h>
+#include <zv/Frame.h>
+#include <zv/GameManager.h>
+#include <zv/InputManager.h>
+#include <zv/LogManager.h>
+#include <zv/Object.h>
+#include <zv/ResourceManager.h>
+#include <zv/Sprite.h>
+#include <zv/WorldManager.h>
 
 #include "TestEngine.h"
 

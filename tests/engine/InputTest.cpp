@@ -2,13 +2,13 @@
 // keys and buttons held over several passes, unknown keys and buttons, pointer positions
 // in cells, and closing the window.
 
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "GameManager.h"
-#include "InputManager.h"
-#include "Object.h"
 #include "SfmlEvents.h"
 #include "SfmlInput.h"
+#include <zv/EventKeyboard.h>
+#include <zv/EventMouse.h>
+#include <zv/GameManager.h>
+#include <zv/InputManager.h>
+#include <zv/Object.h>
 
 #include "TestEngine.h"
 

@@ -1,9 +1,9 @@
 // The log: one "hh:mm:ss: message" line per call, the characters written as the result,
 // nothing without an open file, flushing on request, and a fresh file at every start.
 
-#include "LogManager.h"
-#include "ManualPlatform.h"
-#include "Platform.h"
+#include <zv/LogManager.h>
+#include <zv/Platform.h>
+#include <zv/testing/ManualPlatform.h>
 
 #include "ScratchDir.h"
 

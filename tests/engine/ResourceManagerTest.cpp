@@ -1,10 +1,10 @@
 // The resource manager: sprites and sounds found by their exact label, the first of two
 // under one label, failed loads that take no slot, and full tables.
 
-#include "ResourceManager.h"
-#include "LogManager.h"
-#include "Sound.h"
-#include "Sprite.h"
+#include <zv/LogManager.h>
+#include <zv/ResourceManager.h>
+#include <zv/Sound.h>
+#include <zv/Sprite.h>
 
 #include "ScratchDir.h"
 

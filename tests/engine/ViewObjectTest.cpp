@@ -2,12 +2,12 @@
 // row, the drawn text and its frame, view events by label, and staying put on screen
 // while the view scrolls over the world.
 
-#include "ViewObject.h"
-#include "DisplayManager.h"
-#include "EventStep.h"
-#include "EventView.h"
-#include "LogManager.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/EventStep.h>
+#include <zv/EventView.h>
+#include <zv/LogManager.h>
+#include <zv/ViewObject.h>
+#include <zv/WorldManager.h>
 
 #include "TestEngine.h"
 

@@ -2,17 +2,17 @@
 // settings, animation, box overlap, the object list, a full world, deferred deletion,
 // drawing by layer and by view, and the view that follows a point.
 
-#include "DisplayManager.h"
-#include "Event.h"
-#include "EventCollision.h"
-#include "EventStep.h"
-#include "Frame.h"
-#include "GameManager.h"
-#include "Object.h"
-#include "ObjectList.h"
-#include "Sprite.h"
-#include "ViewObject.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/Event.h>
+#include <zv/EventCollision.h>
+#include <zv/EventStep.h>
+#include <zv/Frame.h>
+#include <zv/GameManager.h>
+#include <zv/Object.h>
+#include <zv/ObjectList.h>
+#include <zv/Sprite.h>
+#include <zv/ViewObject.h>
+#include <zv/WorldManager.h>
 
 #include "Journal.h"
 #include "TestEngine.h"

@@ -4,12 +4,12 @@
 #include "GameTestKit.h"
 
 #include "Bank.h"
-#include "EventKeyboard.h"
-#include "EventMouse.h"
-#include "EventView.h"
 #include "GunTower.h"
 #include "Health.h"
 #include "Reticle.h"
+#include <zv/EventKeyboard.h>
+#include <zv/EventMouse.h>
+#include <zv/EventView.h>
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "GameTestKit.h"
 
 #include "Bank.h"
-#include "EventCollision.h"
 #include "Health.h"
 #include "HeavyEnemy.h"
 #include "LightEnemy.h"
@@ -15,6 +14,7 @@
 #include "WaveState.h"
 #include "WaveView.h"
 #include "Waves.h"
+#include <zv/EventCollision.h>
 
 #include <climits>
 #include <memory>

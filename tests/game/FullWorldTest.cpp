@@ -6,8 +6,6 @@
 
 #include "Bank.h"
 #include "Enemy.h"
-#include "EventKeyboard.h"
-#include "EventMouse.h"
 #include "GunTower.h"
 #include "RemEnemiesView.h"
 #include "Reticle.h"
@@ -15,6 +13,8 @@
 #include "WaveState.h"
 #include "WaveView.h"
 #include "Waves.h"
+#include <zv/EventKeyboard.h>
+#include <zv/EventMouse.h>
 
 namespace {
 

@@ -4,19 +4,19 @@
 
 #include "TestEngine.h"
 
-#include "DisplayManager.h"
-#include "EventStep.h"
 #include "Game.h"
-#include "GameManager.h"
-#include "InputManager.h"
-#include "LogManager.h"
-#include "Object.h"
-#include "ObjectList.h"
 #include "Path.h"
 #include "PathState.h"
 #include "ScreenText.h"
 #include "Watcher.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/EventStep.h>
+#include <zv/GameManager.h>
+#include <zv/InputManager.h>
+#include <zv/LogManager.h>
+#include <zv/Object.h>
+#include <zv/ObjectList.h>
+#include <zv/WorldManager.h>
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 
 #include "Bank.h"
 #include "BeamTower.h"
-#include "EventKeyboard.h"
-#include "EventMouse.h"
 #include "GunTower.h"
 #include "LightEnemy.h"
 #include "Reticle.h"
 #include "RocketTower.h"
-#include "Sprite.h"
+#include <zv/EventKeyboard.h>
+#include <zv/EventMouse.h>
+#include <zv/Sprite.h>
 
 namespace {
 

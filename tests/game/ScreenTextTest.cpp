@@ -3,9 +3,9 @@
 
 #include "GameTestKit.h"
 
-#include "EventOut.h"
 #include "GunTower.h"
 #include "LightEnemy.h"
+#include <zv/EventOut.h>
 
 #include <functional>
 

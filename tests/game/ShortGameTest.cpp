@@ -4,9 +4,9 @@
 // and no lost memory.
 
 #include "Game.h"
-#include "GameManager.h"
 #include "TestEngine.h"
 #include "WaveState.h"
+#include <zv/GameManager.h>
 
 #include <gtest/gtest.h>
 

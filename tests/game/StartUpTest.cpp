@@ -5,14 +5,14 @@
 
 #include "Bank.h"
 #include "Enemy.h"
-#include "EventKeyboard.h"
-#include "EventMouse.h"
 #include "GameStart.h"
 #include "Health.h"
-#include "ResourceManager.h"
 #include "Reticle.h"
 #include "WaveState.h"
 #include "WaveView.h"
+#include <zv/EventKeyboard.h>
+#include <zv/EventMouse.h>
+#include <zv/ResourceManager.h>
 
 #include <algorithm>
 

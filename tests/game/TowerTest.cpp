@@ -9,11 +9,11 @@
 #include "BulletProjectile.h"
 #include "GunTower.h"
 #include "LightEnemy.h"
-#include "ResourceManager.h"
 #include "RocketProjectile.h"
 #include "RocketTower.h"
-#include "Sprite.h"
 #include "TowerKind.h"
+#include <zv/ResourceManager.h>
+#include <zv/Sprite.h>
 
 #include <cctype>
 

@@ -4,13 +4,13 @@
 #include "GameTestKit.h"
 
 #include "Enemy.h"
-#include "EventView.h"
 #include "Health.h"
 #include "RemEnemiesView.h"
 #include "Tower.h"
 #include "WaveState.h"
 #include "WaveView.h"
 #include "Waves.h"
+#include <zv/EventView.h>
 
 #include <map>
 

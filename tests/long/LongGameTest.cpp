@@ -7,14 +7,14 @@
 #include "Bank.h"
 #include "Enemy.h"
 #include "Game.h"
-#include "GameManager.h"
 #include "GunTower.h"
 #include "Health.h"
 #include "Path.h"
 #include "TestEngine.h"
 #include "Tower.h"
 #include "WaveState.h"
-#include "WorldManager.h"
+#include <zv/GameManager.h>
+#include <zv/WorldManager.h>
 
 #include <gtest/gtest.h>
 

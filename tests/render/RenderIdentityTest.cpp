@@ -4,20 +4,20 @@
 
 #include "BatchedRenderer.h"
 #include "CellGeometry.h"
-#include "DisplayManager.h"
 #include "Game.h"
-#include "GameManager.h"
 #include "GunTower.h"
-#include "MemorySurface.h"
 #include "Path.h"
 #include "PathState.h"
 #include "PerCellRenderer.h"
-#include "ResourceManager.h"
-#include "Sprite.h"
 #include "TestEngine.h"
 #include "WaveState.h"
 #include "Waves.h"
-#include "WorldManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/GameManager.h>
+#include <zv/ResourceManager.h>
+#include <zv/Sprite.h>
+#include <zv/WorldManager.h>
+#include <zv/testing/MemorySurface.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // What the objects of a test did, in the order they did it: each writes a line into the
 // journal, and the test compares the journal with the lines it expects.
 
-#include "ValueTypes.h"
+#include <zv/ValueTypes.h>
 
 #include <string>
 #include <vector>

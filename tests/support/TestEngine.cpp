@@ -1,8 +1,8 @@
 #include "TestEngine.h"
 
-#include "DisplayManager.h"
-#include "GameManager.h"
-#include "InputManager.h"
+#include <zv/DisplayManager.h>
+#include <zv/GameManager.h>
+#include <zv/InputManager.h>
 
 #include <filesystem>
 

@@ -3,10 +3,10 @@
 // and scripted input, started in a scratch directory of its own. With the game's data
 // copied in, the real program entry runs here exactly as it does on a desktop.
 
-#include "ManualPlatform.h"
-#include "MemorySurface.h"
 #include "ScratchDir.h"
-#include "ScriptedInput.h"
+#include <zv/testing/ManualPlatform.h>
+#include <zv/testing/MemorySurface.h>
+#include <zv/testing/ScriptedInput.h>
 
 class TestEngine {
 public:

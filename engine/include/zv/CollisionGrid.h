@@ -3,7 +3,7 @@
 // finding what a box touches looks at the neighbourhood instead of the whole world.
 // It answers exactly as a scan of the whole list would, in the same list order.
 
-#include "ValueTypes.h"
+#include <zv/ValueTypes.h>
 
 #include <cstdint>
 #include <unordered_map>

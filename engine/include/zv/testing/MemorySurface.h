@@ -2,7 +2,7 @@
 // A window in memory, one cell per character, that tests read back as rows of text and
 // colours: the last frame shown, as the player would have seen it.
 
-#include "Surface.h"
+#include <zv/Surface.h>
 
 #include <vector>
 

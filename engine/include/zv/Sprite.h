@@ -3,8 +3,8 @@
 // are read once from their files and owned by the resource manager; everyone else
 // holds a pointer.
 
-#include "Frame.h"
-#include "ValueTypes.h"
+#include <zv/Frame.h>
+#include <zv/ValueTypes.h>
 
 #include <string>
 #include <vector>

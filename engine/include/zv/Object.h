@@ -2,7 +2,7 @@
 // Everything in the game world is an Object: it has an identity, a place, a box, a
 // drawing layer, a way of taking part in collisions and perhaps an animated sprite.
 
-#include "ValueTypes.h"
+#include <zv/ValueTypes.h>
 
 #include <cmath>
 #include <string>

@@ -3,9 +3,9 @@
 // frames row by row each closed by "end", and a closing "eof" line. Every problem is
 // logged with the line it was found on, and the sprite is not made.
 
-#include "Frame.h"
-#include "Sprite.h"
-#include "ValueTypes.h"
+#include <zv/Frame.h>
+#include <zv/Sprite.h>
+#include <zv/ValueTypes.h>
 
 #include <istream>
 #include <memory>

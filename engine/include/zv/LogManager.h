@@ -1,7 +1,7 @@
 #pragma once
 // The time-stamped log file that every part of the game writes to.
 
-#include "Manager.h"
+#include <zv/Manager.h>
 
 #include <cstdio>
 

@@ -2,9 +2,9 @@
 // Keeps every sprite and sound of the game under a short label ("gun-tower", "laser"),
 // loaded once at start-up and handed out by pointer.
 
-#include "Manager.h"
-#include "Sound.h"
-#include "Sprite.h"
+#include <zv/Manager.h>
+#include <zv/Sound.h>
+#include <zv/Sprite.h>
 
 #include <array>
 #include <memory>

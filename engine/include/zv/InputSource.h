@@ -2,8 +2,8 @@
 // Where the input manager reads the player's actions: the window's pending events and
 // the keys and buttons held down now, in the engine's own keys and buttons.
 
-#include "EventKeyboard.h"
-#include "EventMouse.h"
+#include <zv/EventKeyboard.h>
+#include <zv/EventMouse.h>
 
 namespace zv {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Two solid objects touch: object1 was moving towards position and ran into object2.
 
-#include "Event.h"
-#include "ValueTypes.h"
+#include <zv/Event.h>
+#include <zv/ValueTypes.h>
 
 namespace zv {
 

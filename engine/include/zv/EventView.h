@@ -2,7 +2,7 @@
 // A value shown on screen changes: every view object with this label adds the value
 // (or takes it, when delta is off).
 
-#include "Event.h"
+#include <zv/Event.h>
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // A platform for tests: time stands still until a sleep or a test moves it on, and
 // the desktop has whatever size the test gives it.
 
-#include "Platform.h"
+#include <zv/Platform.h>
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Starts and stops the other managers and runs the fixed-rate game loop.
 
-#include "Manager.h"
+#include <zv/Manager.h>
 
 namespace zv {
 

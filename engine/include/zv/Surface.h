@@ -1,7 +1,7 @@
 #pragma once
 // Where the display's characters end up, in cells: a real window, or a grid in memory.
 
-#include "ValueTypes.h"
+#include <zv/ValueTypes.h>
 
 #include <memory>
 #include <string>

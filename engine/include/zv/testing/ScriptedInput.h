@@ -2,7 +2,7 @@
 // Input for tests: window events queued by the test, keys and buttons it holds down,
 // and a script that runs at the start of every pass to act like a player.
 
-#include "InputSource.h"
+#include <zv/InputSource.h>
 
 #include <deque>
 #include <functional>

@@ -2,7 +2,7 @@
 // A labelled number fixed to the screen: its position is relative to the view, so it
 // stays put while the view scrolls over the world.
 
-#include "Object.h"
+#include <zv/Object.h>
 
 #include <string>
 

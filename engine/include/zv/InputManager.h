@@ -1,9 +1,9 @@
 #pragma once
 // Turns the player's keyboard and mouse into events offered to every object.
 
-#include "EventKeyboard.h"
-#include "Manager.h"
-#include "ValueTypes.h"
+#include <zv/EventKeyboard.h>
+#include <zv/Manager.h>
+#include <zv/ValueTypes.h>
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tells an object that its move has just taken it wholly outside the world.
 
-#include "Event.h"
+#include <zv/Event.h>
 
 namespace zv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A key went down, went up, or is held down at this pass.
 
-#include "Event.h"
+#include <zv/Event.h>
 
 namespace zv {
 

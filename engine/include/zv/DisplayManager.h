@@ -2,9 +2,9 @@
 // Turns the window into a grid of character cells and draws coloured characters,
 // strings and sprite frames into it at world positions.
 
-#include "Frame.h"
-#include "Manager.h"
-#include "ValueTypes.h"
+#include <zv/Frame.h>
+#include <zv/Manager.h>
+#include <zv/ValueTypes.h>
 
 #include <memory>
 #include <string>

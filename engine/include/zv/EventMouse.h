@@ -1,8 +1,8 @@
 #pragma once
 // The pointer moved, a button went down, or a button is held down at this pass.
 
-#include "Event.h"
-#include "ValueTypes.h"
+#include <zv/Event.h>
+#include <zv/ValueTypes.h>
 
 namespace zv {
 

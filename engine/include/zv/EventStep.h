@@ -1,7 +1,7 @@
 #pragma once
 // One pass of the game loop, numbered from 1 in every run.
 
-#include "Event.h"
+#include <zv/Event.h>
 
 namespace zv {
 

@@ -2,10 +2,10 @@
 // Holds every object of the world: moves them each pass, tells them of collisions and
 // of leaving the world, deletes the ones marked for deletion and draws them by layer.
 
-#include "CollisionGrid.h"
-#include "Manager.h"
-#include "ObjectList.h"
-#include "ValueTypes.h"
+#include <zv/CollisionGrid.h>
+#include <zv/Manager.h>
+#include <zv/ObjectList.h>
+#include <zv/ValueTypes.h>
 
 #include <deque>
 #include <vector>
