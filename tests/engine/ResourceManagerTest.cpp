@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +48,65 @@ std::string tinyWav(std::uint32_t dataSize = 32) {
   for (std::uint32_t i = 0; i < samples; ++i)
     putLittleEndian(wav, (i % 2) ? 0x2000 : 0xe000, 2);
   return wav;
+}
+
+// The fields of a WAV file's format chunk, as the game's own sounds have them.
+struct WavFormat {
+  std::uint16_t tag = 1; // PCM
+  std::uint16_t channels = 1;
+  std::uint32_t rate = 8000;
+  std::uint16_t bits = 16;
+  std::uint32_t chunkSize = 16;
+};
+
+std::string formatChunk(const WavFormat &format) {
+  std::string chunk = "fmt ";
+  putLittleEndian(chunk, format.chunkSize, 4);
+  std::string body;
+  putLittleEndian(body, format.tag, 2);
+  putLittleEndian(body, format.channels, 2);
+  putLittleEndian(body, format.rate, 4);
+  putLittleEndian(body, format.rate * format.channels * format.bits / 8, 4);
+  putLittleEndian(body, format.channels * format.bits / 8u, 2);
+  putLittleEndian(body, format.bits, 2);
+  if (format.tag == 0xfffe) {
+    putLittleEndian(body, 22, 2);          // extension size
+    putLittleEndian(body, format.bits, 2); // valid bits
+    putLittleEndian(body, 4, 4);           // channel mask
+    body += std::string("\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 16);
+  }
+  body.resize(format.chunkSize, '\0');
+  return chunk + body;
+}
+
+std::string dataChunk(std::uint32_t bytes) {
+  std::string chunk = "data";
+  putLittleEndian(chunk, bytes, 4);
+  return chunk + std::string(bytes, '\x10');
+}
+
+std::string riff(const std::string &chunks) {
+  std::string wav = "RIFF";
+  putLittleEndian(wav, static_cast<std::uint32_t>(4 + chunks.size()), 4);
+  return wav + "WAVE" + chunks;
+}
+
+std::string wavOf(const WavFormat &format) {
+  return riff(formatChunk(format) + dataChunk(32));
+}
+
+// The 42 bytes that open a FLAC file: its marker and a stream description claiming so
+// many samples of 16 bits in this many channels at 44.1 kHz.
+std::string flacHeader(std::uint64_t samples, unsigned channels) {
+  std::string flac = "fLaC";
+  flac += std::string("\x80\x00\x00\x22", 4); // the last metadata block, 34 bytes long
+  flac += std::string("\x10\x00\x10\x00\x00\x00\x00\x00\x00\x00", 10); // block and frame sizes
+  // 20 bits of rate, 3 of channels - 1, 5 of bits - 1, 36 of samples.
+  const std::uint64_t packed = std::uint64_t{44100} << 44 | std::uint64_t{channels - 1} << 41 |
+                               std::uint64_t{15} << 36 | (samples & 0xfffffffffULL);
+  for (int shift = 56; shift >= 0; shift -= 8)
+    flac += static_cast<char>((packed >> shift) & 0xff);
+  return flac + std::string(16, '\0'); // the samples' checksum
 }
 
 class ResourceManagerTest : public ::testing::Test {
@@ -206,6 +267,88 @@ TEST_F(ResourceManagerTest, ASoundClaimingMoreSamplesThanItHoldsIsRefused) {
                   "Error  ResourceManager::loadSound Could not load sound from file: claim.wav"};
     EXPECT_EQ(log(), expected);
   }
+}
+
+// Only what the game's sound files are loads: RIFF/WAVE with PCM samples of 8 to 32 bits
+// in 1 to 8 channels at a rate the audio library plays, the format before the samples.
+// The rest is refused with the two lines before the audio library reads it: some of it
+// would divide by a sample size not yet read, some set aside room for claimed samples.
+TEST_F(ResourceManagerTest, OnlyPcmWavesLoadAndEverythingElseIsRefusedWithTwoLines) {
+  WavFormat stereo;
+  stereo.channels = 2;
+  WavFormat extensible;
+  extensible.tag = 0xfffe;
+  extensible.chunkSize = 40;
+  WavFormat longFormat;
+  longFormat.chunkSize = 18;
+  WavFormat shortFormat;
+  shortFormat.chunkSize = 14;
+  WavFormat floating;
+  floating.tag = 3;
+  floating.bits = 32;
+  WavFormat noChannels;
+  noChannels.channels = 0;
+  WavFormat nineChannels;
+  nineChannels.channels = 9;
+  WavFormat rateZero;
+  rateZero.rate = 0;
+  WavFormat rateAllOnes;
+  rateAllOnes.rate = 0xffffffff;
+  WavFormat fourBits;
+  fourBits.bits = 4;
+  WavFormat twelveBits;
+  twelveBits.bits = 12;
+  WavFormat eightBits;
+  eightBits.bits = 8;
+  const struct {
+    const char *name;
+    std::string bytes;
+    int result;
+  } cases[] = {
+      {"mono, 16 bits", wavOf(WavFormat()), 0},
+      {"stereo", wavOf(stereo), 0},
+      {"8 bits", wavOf(eightBits), 0},
+      {"extensible PCM", wavOf(extensible), 0},
+      {"a longer format chunk", wavOf(longFormat), 0},
+      {"a chunk before the format",
+       riff("LIST" + std::string("\x02\0\0\0ab", 6) + formatChunk(WavFormat()) + dataChunk(32)), 0},
+      {"the samples before the format", riff(dataChunk(32) + formatChunk(WavFormat())), -1},
+      {"no format at all", riff(dataChunk(2)), -1},
+      {"no samples at all", riff(formatChunk(WavFormat())), -1},
+      {"a format chunk too short", wavOf(shortFormat), -1},
+      {"floating-point samples", wavOf(floating), -1},
+      {"no channels", wavOf(noChannels), -1},
+      {"nine channels", wavOf(nineChannels), -1},
+      {"a rate of 0", wavOf(rateZero), -1},
+      {"a rate of 0xffffffff", wavOf(rateAllOnes), -1},
+      {"4-bit samples", wavOf(fourBits), -1},
+      {"12-bit samples", wavOf(twelveBits), -1},
+      {"a FLAC file", flacHeader(0xfffffffffULL, 8), -1},
+      {"a FLAC file claiming 2^31 samples", flacHeader(1ULL << 31, 1), -1},
+      {"RIFF but not WAVE", "RIFF\x04\0\0\0AVI ", -1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    scratch.writeFile("odd.wav", c.bytes);
+    LogManager::getInstance().startUp();
+    EXPECT_EQ(rm.loadSound("odd.wav", "odd"), c.result);
+    std::vector<std::string> expected;
+    if (c.result != 0)
+      expected = {"Error  Sound::loadSound() Could not load sound from file: odd.wav",
+                  "Error  ResourceManager::loadSound Could not load sound from file: odd.wav"};
+    EXPECT_EQ(log(), expected);
+  }
+}
+
+// A refused file costs nothing: no room is set aside for the samples its header claims.
+TEST_F(ResourceManagerTest, ARefusedSoundTakesNoMemory) {
+  scratch.writeFile("claims.wav", flacHeader(1ULL << 31, 1));
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  EXPECT_EQ(rm.loadSound("claims.wav", "claims"), -1);
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes more at the peak";
 }
 
 } // namespace
