@@ -7,7 +7,8 @@
 #   default   configure, build and run every CTest test of the default preset: the
 #             engine and game tests, and the real-window tests under Xvfb
 #   asan      the same with AddressSanitizer and UndefinedBehaviorSanitizer
-#   fuzz      build the sprite-file fuzzer with clang and run it for 60 seconds
+#   fuzz      build the fuzz preset whole with clang, then run the sprite-file and the
+#             sound-file fuzzers for 30 seconds each
 #   package   make the Debian package, check it with lintian, install it with apt-get,
 #             play the installed game, purge it and check that nothing of it is left
 #   windows   cross-build zorvan.exe and its zip with MinGW-w64 (SFML from the vendored
@@ -41,7 +42,7 @@ for arg in "$@"; do
 done
 
 jobs=$(nproc)
-fuzz_seconds=60
+fuzz_seconds=30
 
 stage=setup
 started=$SECONDS
@@ -120,36 +121,35 @@ if ((quick == 0)); then
   run_preset asan
   end
 
-  begin fuzz "the sprite-file fuzzer for $fuzz_seconds s"
-  if [[ ! -f fuzz/fuzz_sprite.cpp ]]; then
-    echo "test.sh: SKIPPED: there is no fuzz/fuzz_sprite.cpp"
-  else
-    [[ -d fuzz/corpus/sprite ]] || {
-      echo "test.sh: the seed corpus fuzz/corpus/sprite is missing" >&2
+  begin fuzz "the sprite-file and sound-file fuzzers for $fuzz_seconds s each"
+  configure fuzz
+  # Everything the preset configures builds, the game included, not only the fuzzers.
+  cmake --build --preset fuzz -j "$jobs"
+  for target in sprite sound; do
+    [[ -d fuzz/corpus/$target ]] || {
+      echo "test.sh: the seed corpus fuzz/corpus/$target is missing" >&2
       exit 1
     }
-    configure fuzz
-    cmake --build --preset fuzz -j "$jobs" --target fuzz_sprite
     # New inputs go to a scratch copy of the seeds; the committed corpus is only read.
     # The fuzzer runs in a directory of its own, where crash, leak and timeout inputs
     # are kept for a look afterwards.
-    work=$root_dir/build/fuzz/work
+    work=$root_dir/build/fuzz/work-$target
     rm -rf "$work"
     mkdir -p "$work/corpus" "$work/artifacts"
-    cp -R fuzz/corpus/sprite/. "$work/corpus/"
+    cp -R "fuzz/corpus/$target/." "$work/corpus/"
     (
       cd "$work"
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        "$root_dir/build/fuzz/fuzz_sprite" -max_total_time="$fuzz_seconds" -timeout=5 \
+        "$root_dir/build/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -timeout=5 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
-        "$work/corpus" "$root_dir/fuzz/corpus/sprite"
+        "$work/corpus" "$root_dir/fuzz/corpus/$target"
     ) || {
       status=$?
-      echo "test.sh: the fuzzer stopped with exit code $status; inputs kept in $work/artifacts:" >&2
+      echo "test.sh: fuzz_$target stopped with exit code $status; inputs kept in $work/artifacts:" >&2
       ls -l "$work/artifacts" >&2 || true
       exit "$status"
     }
-  fi
+  done
   end
 
   begin package "the Debian package: lintian, apt-get install, the installed game, purge"
