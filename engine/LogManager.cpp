@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace zv {
 
@@ -19,6 +21,13 @@ bool makeTimeStamp() {
     return false;
   std::snprintf(timeStamp, sizeof timeStamp, "%02d:%02d:%02d", hours, minutes, seconds);
   return true;
+}
+
+// A pipe in the log's place would hold the start for ever and a device would swallow every
+// line, so only a regular file (or none yet) is opened: a directory fails to open anyway.
+bool isOtherThanAFile(const char *name) {
+  std::error_code error;
+  return std::filesystem::is_other(std::filesystem::status(name, error));
 }
 } // namespace
 
@@ -39,12 +48,15 @@ LogManager &LogManager::getInstance() {
 int LogManager::startUp() {
   if (file)
     std::fclose(file);
-  file = std::fopen(LOGFILE_NAME, "w");
+  file = nullptr;
+  const bool other = isOtherThanAFile(LOGFILE_NAME);
+  if (!other)
+    file = std::fopen(LOGFILE_NAME, "w");
   if (!file) {
     // With no log there is nowhere else to say why the game ends at once.
-    const int reason = errno;
+    const char *reason = other ? "not a regular file" : std::strerror(errno);
     std::fprintf(stderr, "Could not open the log file %s for writing in %s: %s\n", LOGFILE_NAME,
-                 workingDirectory().c_str(), std::strerror(reason));
+                 workingDirectory().c_str(), reason);
     return -1;
   }
   return Manager::startUp();
@@ -52,10 +64,22 @@ int LogManager::startUp() {
 
 void LogManager::shutDown() {
   if (file) {
+    const bool closed = std::fclose(file) == 0;
+    file = nullptr;
+    if (!closed)
+      giveUpWriting(errno);
+  }
+  Manager::shutDown();
+}
+
+void LogManager::giveUpWriting(int reason) {
+  if (file) {
     std::fclose(file);
     file = nullptr;
   }
-  Manager::shutDown();
+  // The game goes on; only the terminal can still hear that its log has stopped.
+  std::fprintf(stderr, "The log file %s in %s is no longer being written: %s\n", LOGFILE_NAME,
+               workingDirectory().c_str(), std::strerror(reason));
 }
 
 int LogManager::writeLog(const char *format, ...) {
@@ -71,8 +95,10 @@ int LogManager::writeLog(const char *format, ...) {
   written += std::vfprintf(file, format, args);
   va_end(args);
   written += std::fprintf(file, "\n");
-  if (flush)
-    std::fflush(file);
+  if ((flush && std::fflush(file) != 0) || std::ferror(file)) {
+    giveUpWriting(errno);
+    return 0;
+  }
   return written;
 }
 

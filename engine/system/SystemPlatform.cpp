@@ -150,6 +150,10 @@ void SystemPlatform::catchStopSignals() {
     action.sa_flags = SA_RESTART;
     sigaction(number, &action, nullptr);
   }
+  // A write to a pipe whose reader has gone, or past the largest file allowed, fails and
+  // is reported by whoever wrote, instead of ending the game on the spot.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int SystemPlatform::getStopSignal() {

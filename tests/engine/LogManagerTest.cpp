@@ -9,6 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -157,6 +165,91 @@ TEST_F(LogManagerTest, StartingTruncatesAnOlderLog) {
   EXPECT_EQ(readLogFile(), "");
   log().writeLog("new game");
   EXPECT_EQ(readLogFile(), "00:00:00: new game\n");
+}
+
+// A pipe in the log's place would hold the start for ever (and kill the game once its
+// reader went away), a device would swallow every line: both fail the start at once.
+TEST_F(LogManagerTest, ALogThatIsNotARegularFileFailsTheStartAtOnce) {
+  const struct {
+    const char *name;
+    void (*make)();
+  } cases[] = {
+      {"a named pipe", [] { ASSERT_EQ(mkfifo(LOGFILE_NAME, 0600), 0); }},
+      {"a link to a device", [] { std::filesystem::create_symlink("/dev/full", LOGFILE_NAME); }},
+      {"a socket",
+       [] {
+         const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::strcpy(address.sun_path, LOGFILE_NAME);
+         ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+         close(listener);
+       }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(LOGFILE_NAME);
+    c.make();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(log().startUp(), -1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Could not open the log file zorvan.log for writing in " + scratch.path() +
+                  ": not a regular file\n");
+    EXPECT_FALSE(log().isStarted());
+  }
+}
+
+// A file system that fills up (here a limit on the file's size) stops the log: standard
+// error says so once, and every later line is dropped without another word.
+class LogManagerFullDiskTest : public LogManagerTest {
+protected:
+  void SetUp() override {
+    LogManagerTest::SetUp();
+    getrlimit(RLIMIT_FSIZE, &previousLimit);
+    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  void TearDown() override {
+    LogManagerTest::TearDown();
+    setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+  }
+  void limitFileSize(rlim_t bytes) {
+    rlimit limit = previousLimit;
+    limit.rlim_cur = bytes;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  std::string stopped() const {
+    return "The log file zorvan.log in " + scratch.path() +
+           " is no longer being written: File too large\n";
+  }
+
+  // The limit holds for every file the test writes, the captured standard error included:
+  // room for that, and less than one long line.
+  const std::string longLine = std::string(300, 'x');
+  rlimit previousLimit{};
+  void (*previousHandler)(int) = SIG_DFL;
+};
+
+TEST_F(LogManagerFullDiskTest, AFlushedLineThatCannotBeWrittenStopsTheLogOnce) {
+  ASSERT_EQ(log().startUp(), 0);
+  log().setFlush(true);
+  limitFileSize(200);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(log().writeLog("Started Up!"), 22);
+  EXPECT_EQ(log().writeLog("%s", longLine.c_str()), 0);
+  EXPECT_EQ(log().writeLog("and another"), 0);
+  log().shutDown();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), stopped());
+  EXPECT_EQ(readLogFile().substr(0, 22), "00:00:00: Started Up!\n");
+}
+
+TEST_F(LogManagerFullDiskTest, BufferedLinesThatCannotBeWrittenAreReportedAtShutDown) {
+  ASSERT_EQ(log().startUp(), 0);
+  limitFileSize(200);
+  ::testing::internal::CaptureStderr();
+  log().writeLog("%s", longLine.c_str());
+  log().shutDown();
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), stopped());
 }
 
 } // namespace

@@ -14,7 +14,8 @@ public:
   static LogManager &getInstance();
   ~LogManager() override;
 
-  // Opens the log anew in the working directory; -1 when it cannot be opened.
+  // Opens the log anew in the working directory; -1 when it cannot be opened or is
+  // there as something other than a regular file (a pipe, a device).
   int startUp() override;
   void shutDown() override;
 
@@ -25,10 +26,13 @@ public:
   // fixed on purpose, misspellings and odd spacing included ("Could not get sounds with
   // label", "Warn  Failed to load sprite '%s"): players' tools and stored logs read these
   // texts, so nobody corrects them.
+  // A line that cannot be written (a full disk) closes the log: standard error says so
+  // once, and the game goes on without it.
   int writeLog(const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 private:
   LogManager();
+  void giveUpWriting(int reason);
 
   bool flush = false;
   std::FILE *file = nullptr;

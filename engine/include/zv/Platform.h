@@ -22,7 +22,9 @@ public:
   virtual long long getCalendarSeconds() = 0;
   // From now on the signals that ask a program to end (an interrupt from the terminal, a
   // termination request, a hang-up) are only noted, so that the game can end as it does
-  // when its window is closed. Nothing to do where there are no such signals.
+  // when its window is closed. The signals that a failed write would raise (a pipe with
+  // no reader, a file grown too large) are ignored: the write reports the failure.
+  // Nothing to do where there are no such signals.
   virtual void catchStopSignals() {}
   // The number of the first such signal noted, or 0 while there was none.
   virtual int getStopSignal() { return 0; }
