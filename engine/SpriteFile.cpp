@@ -11,14 +11,42 @@ namespace zv {
 
 namespace {
 
-// Reads the next line without its line end; true only when the line ended at a line
-// end, so that a last line cut off by the end of the file is caught. A CR right before
-// the LF belongs to the line end, which makes CR LF files read like LF files.
-bool readRawLine(std::istream &file, std::string &line) {
-  if (!std::getline(file, line) || file.eof())
+// No sprite needs a line this long (a screen 4K pixels wide holds 256 cells). A longer
+// line is kept only so far and the rest of it counted and passed over, so that a damaged
+// file with a line of a hundred megabytes costs no more memory than this.
+const std::size_t MAX_LINE_LENGTH = 65536;
+
+// Reads the next line without its line end, keeping at most MAX_LINE_LENGTH characters
+// of it; length, when asked for, is the whole line's. True only when the line ended at a
+// line end, so that a last line cut off by the end of the file is caught. A CR right
+// before the LF belongs to the line end, which makes CR LF files read like LF files.
+bool readRawLine(std::istream &file, std::string &line, std::size_t *length = nullptr) {
+  line.clear();
+  if (!file)
     return false;
-  if (!line.empty() && line.back() == '\r')
-    line.pop_back();
+  std::streambuf &buffer = *file.rdbuf();
+  std::size_t whole = 0;
+  int last = 0;
+  for (;;) {
+    const int next = buffer.sbumpc();
+    if (next == std::char_traits<char>::eof()) {
+      file.setstate(whole == 0 ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      return false;
+    }
+    if (next == '\n')
+      break;
+    if (line.size() < MAX_LINE_LENGTH)
+      line += static_cast<char>(next);
+    last = next;
+    ++whole;
+  }
+  if (last == '\r') {
+    if (line.size() == whole)
+      line.pop_back();
+    --whole;
+  }
+  if (length)
+    *length = whole;
   return true;
 }
 
@@ -87,15 +115,16 @@ Frame readFrame(std::istream &file, int &lineCount, int width, int height) {
   std::string text;
   std::string line;
   for (int row = 0; row < height; ++row) {
-    const bool good = readRawLine(file, line);
+    std::size_t length = 0;
+    const bool good = readRawLine(file, line, &length);
     ++lineCount;
     if (!good) {
       log.writeLog("Error  Sprite::readFrame Line %d not good", lineCount);
       return Frame();
     }
-    if (static_cast<long long>(line.size()) != width) {
+    if (static_cast<long long>(length) != width || length != line.size()) {
       log.writeLog("Error  Sprite::readFrame Line %d. Line width %d, expected %d", lineCount,
-                   static_cast<int>(line.size()), width);
+                   static_cast<int>(length), width);
       log.writeLog("Line is: \"%s\"", quoted(line).c_str());
       return Frame();
     }

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -248,6 +251,32 @@ TEST_F(SpriteFileTest, ARejectedLineIsQuotedUpToTwoHundredCharacters) {
         EXPECT_LE(line.size(), 300u);
     }
   }
+}
+
+// A line far longer than any sprite needs is read only so far: a 100 MB row costs the
+// reader a few kilobytes, and the messages still give the row's whole width.
+TEST_F(SpriteFileTest, AHugeLineIsRefusedWithoutBeingHeld) {
+  const std::size_t length = 100000000;
+  {
+    std::ofstream file(FILE_NAME, std::ios::binary);
+    file << HEADER_1X1;
+    const std::string block(1 << 20, 'x');
+    for (std::size_t written = 0; written < length; written += block.size())
+      file.write(block.data(),
+                 static_cast<std::streamsize>(std::min(block.size(), length - written)));
+    file << "\nend\neof\n";
+  }
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  EXPECT_EQ(readSpriteFile(FILE_NAME, LABEL), nullptr);
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 * 1024) << "kilobytes more at the peak";
+  LogManager::getInstance().shutDown();
+  const std::vector<std::string> log = readLogMessages();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[0], "Error  Sprite::readFrame Line 5. Line width 100000000, expected 1");
+  EXPECT_EQ(log[1], "Line is: \"" + std::string(200, 'x') + "...\"");
 }
 
 TEST_F(SpriteFileTest, MissingFileNamesTheFile) {
