@@ -67,8 +67,9 @@ void Object::setSprite(Sprite *newSprite) {
 void Object::draw() {
   if (!sprite)
     return;
-  DisplayManager::getInstance().drawFrame(position, sprite->getFrame(spriteIndex), centered,
-                                          sprite->getColor(), transparency, !background);
+  if (const Frame *frame = sprite->getFrameToDraw(spriteIndex))
+    DisplayManager::getInstance().drawFrame(position, *frame, centered, sprite->getColor(),
+                                            transparency, !background);
   if (spriteSlowdown == 0)
     return;
   int shown = spriteSlowdownCount + 1;

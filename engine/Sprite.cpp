@@ -30,6 +30,12 @@ const Frame &Sprite::getFrame(int index) const {
   return frames[static_cast<std::size_t>(index)];
 }
 
+const Frame *Sprite::getFrameToDraw(int index) const {
+  if (index >= 0 && index < frameCount)
+    return &frames[static_cast<std::size_t>(index)];
+  return lackingDrawn.insert(index).second ? &getFrame(index) : nullptr;
+}
+
 int Sprite::addFrame(const Frame &frame) {
   LogManager &log = LogManager::getInstance();
   if (frameCount >= maxFrameCount) {

@@ -31,8 +31,9 @@ void Path::draw() {
     zv::LogManager::getInstance().writeLog("WARN  Failed to load path of undefined direction");
     return;
   }
-  zv::DisplayManager::getInstance().drawFrame(getPosition(), tiles->getFrame(kind), isCentered(),
-                                              tiles->getColor(), '0', false);
+  if (const zv::Frame *tile = tiles->getFrameToDraw(kind))
+    zv::DisplayManager::getInstance().drawFrame(getPosition(), *tile, isCentered(),
+                                                tiles->getColor(), '0', false);
 }
 
 TravelDirection exitDirection(int kind) {

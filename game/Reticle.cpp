@@ -133,12 +133,13 @@ void Reticle::draw() {
     return;
   zv::DisplayManager &display = zv::DisplayManager::getInstance();
   if (selectedKind <= 0) {
-    display.drawFrame(getPosition(), look->getFrame(getSpriteIndex()), isCentered(),
-                      look->getColor(), ' ', true);
+    if (const zv::Frame *frame = look->getFrameToDraw(getSpriteIndex()))
+      display.drawFrame(getPosition(), *frame, isCentered(), look->getColor(), ' ', true);
   } else if (selectedKind <= TOWER_KIND_COUNT) {
     const TowerKind &kind = *TOWER_KINDS[selectedKind - 1];
     if (zv::Sprite *preview = zv::ResourceManager::getInstance().getSprite(kind.sprite.label)) {
-      display.drawFrame(getPosition(), preview->getFrame(0), true, zv::WHITE, ' ', false);
+      if (const zv::Frame *frame = preview->getFrameToDraw(0))
+        display.drawFrame(getPosition(), *frame, true, zv::WHITE, ' ', false);
       display.drawString(getPosition() + zv::Vector(2, 0), "-" + std::to_string(kind.price),
                          zv::LEFT_JUSTIFIED, zv::YELLOW, false);
     }

@@ -6,6 +6,7 @@
 #include <zv/Frame.h>
 #include <zv/ValueTypes.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
 
   // A copy of the frame at index, or the empty frame when there is none there.
   const Frame &getFrame(int index) const;
+  // The frame at index to be drawn, or none. A frame the sprite lacks is handed out once,
+  // as the empty frame, whose drawing is refused with a warning; after that, none. The
+  // game draws the same frames every pass, so a sprite short of one would otherwise write
+  // that warning thirty times a second for as long as the game runs.
+  const Frame *getFrameToDraw(int index) const;
   // Appends a copy of the frame; -1 when the sprite is full or the size does not match.
   int addFrame(const Frame &frame);
 
@@ -43,6 +49,8 @@ private:
   // Grows as frames arrive, so that a file claiming two billion frames costs nothing
   // until those frames are really there.
   std::vector<Frame> frames;
+  // The indices of lacking frames already handed out to be drawn.
+  mutable std::set<int> lackingDrawn;
   std::string label = "NoName";
 };
 
