@@ -35,6 +35,7 @@ int InputManager::startUp() {
   if (!input)
     input = display.getSurface()->makeInput();
   display.getSurface()->setKeyRepeatEnabled(false);
+  closeRequested = false;
   return Manager::startUp();
 }
 
@@ -65,6 +66,7 @@ void InputManager::getInput() {
     switch (raw.kind) {
     case WindowEvent::CLOSED:
       // The rest of the queue waits; nothing is polled in this pass.
+      closeRequested = true;
       GameManager::getInstance().setGameOver(true);
       return;
     case WindowEvent::KEY_PRESS:

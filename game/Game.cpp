@@ -18,6 +18,7 @@
 #include <zv/DisplayManager.h>
 #include <zv/Files.h>
 #include <zv/GameManager.h>
+#include <zv/InputManager.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
 #include <zv/ResourceManager.h>
@@ -176,7 +177,8 @@ int zorvanMain() {
 
   GameStart *title = new GameStart();
   game.run();
-  if (!title->isQuitChosen())
+  // Closing the window on the title leaves the program as Q does.
+  if (!title->isQuitChosen() && !zv::InputManager::getInstance().isCloseRequested())
     game.setGameOver(false);
   world.removeObject(title);
   delete title;
@@ -185,6 +187,8 @@ int zorvanMain() {
   game.run();
 
   zv::Platform::get().sleepMilliseconds(FINAL_WAIT_MILLISECONDS);
+  // A signal to end during the wait is logged as one during play.
+  game.takeStopSignal();
   game.shutDown();
   return 0;
 }

@@ -402,20 +402,20 @@ TEST_F(ProgramEntry, PlayOnTheTitleGoesOnToTheGameUntilQ) {
   EXPECT_EQ(lastSleep(), 3000);
 }
 
-TEST_F(ProgramEntry, ClosingTheWindowOnTheTitleStillPlays) {
+// A player who closes the window on the title leaves, as with Q: nothing is played.
+TEST_F(ProgramEntry, ClosingTheWindowOnTheTitleEndsTheProgramAsQDoes) {
   engine.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 1)
       engine.input().queueClose();
-    if (pass == 3)
-      engine.input().queueKeyPress(zv::Q);
   });
 
   EXPECT_EQ(zorvanMain(), 0);
 
-  EXPECT_EQ(engine.input().getPasses(), 3);
-  EXPECT_TRUE(engine.surface().shows("| Wave 1 |"));
+  EXPECT_EQ(engine.input().getPasses(), 1);
+  EXPECT_EQ(engine.surface().getFramesShown(), 1);
   EXPECT_EQ(lastSleep(), 3000);
+  EXPECT_FALSE(zv::GameManager::getInstance().isStarted());
 }
 
 TEST_F(ProgramEntry, MissingTowerSpriteEndsBeforeTheTitle) {

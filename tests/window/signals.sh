@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Ctrl+C in a terminal (SIGINT), SIGTERM and SIGHUP end the game as closing its window
 # does: a line in the log names the signal, the program waits out its three seconds and
-# exits with code 0, from play and from the title screen. A signal the game was started
-# to ignore stays ignored.
+# exits with code 0, from play, from the title screen and during the three seconds the
+# program waits before it ends. A signal the game was started to ignore stays ignored.
 # shellcheck source=lib/window.bash
 source "$(dirname "$0")/lib/window.bash"
 zv_init "$@"
@@ -35,6 +35,20 @@ send_signal INT 2 playing
 send_signal TERM 15 playing
 send_signal HUP 1 playing
 send_signal TERM 15 title
+
+# Q on the title starts the final wait; a signal then is logged as one during play.
+zv_note "case: SIGTERM during the final wait"
+zv_start_game
+zv_wait_window 60
+zv_wait_log "Started Up!" 60
+zv_focus
+zv_key q
+sleep 1
+zv__expect_running "one second into its final wait"
+kill -s TERM "$ZV_GAME_PID"
+zv_seconds 20
+zv_expect_exit "$ZV_SECONDS" 0
+zv_log_has "INFO  GameManager::run() Signal 15 received: the game ends"
 
 # A signal ignored by whoever started the game (here SIGINT, as nohup or a background job
 # of a script without job control leave it) stays ignored; SIGTERM still ends it.

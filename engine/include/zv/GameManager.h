@@ -23,13 +23,17 @@ public:
   // number, the world's update, drawing and the swap.
   void pass(int stepCount);
 
+  // Logs a signal to end that has arrived since the last look (once in the program's
+  // life) and sets game over; the loop looks before every pass, the program's entry once
+  // more after its final wait.
+  void takeStopSignal();
+
   void setGameOver(bool value = true) { gameOver = value; }
   bool getGameOver() const { return gameOver; }
   int getFrameTime() const { return frameTime; }
 
 private:
   GameManager();
-  void takeStopSignal();
 
   bool gameOver = false;
   int frameTime = FRAME_TIME_DEFAULT;

@@ -26,6 +26,8 @@ public:
 
   // Pending window events first, oldest first; then held keys by value; then buttons.
   void getInput();
+  // True once a request to close the window was read (it also set game over).
+  bool isCloseRequested() const { return closeRequested; }
 
   // A pixel of the window as a position in cells, not rounded.
   static Vector pixelsToCells(int x, int y);
@@ -34,6 +36,7 @@ private:
   InputManager();
 
   std::unique_ptr<InputSource> input;
+  bool closeRequested = false;
 };
 
 } // namespace zv
