@@ -82,6 +82,11 @@ void LogManager::giveUpWriting(int reason) {
                workingDirectory().c_str(), std::strerror(reason));
 }
 
+void LogManager::flushNow() {
+  if (file && std::fflush(file) != 0)
+    giveUpWriting(errno);
+}
+
 int LogManager::writeLog(const char *format, ...) {
   if (!file)
     return 0;

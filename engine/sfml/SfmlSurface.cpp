@@ -1,11 +1,15 @@
 #include "SfmlSurface.h"
 
 #include "BatchedRenderer.h"
+#include "GlDisplay.h"
 #include "PerCellRenderer.h"
 #include "SfmlInput.h"
 #include "WindowWatch.h"
 #include <zv/Files.h>
+#include <zv/LogManager.h>
 #include <zv/Platform.h>
+
+#include <cstdio>
 
 namespace zv {
 
@@ -23,12 +27,19 @@ bool SfmlSurface::open(int columns, int rows, const std::string &title) {
   if (!Platform::get().getDesktopSize(widthPixels, heightPixels))
     return false;
   geometry = CellGeometry(widthPixels, heightPixels, columns, rows);
+  // Should the windowing library still crash, the lines logged so far are on disk.
+  LogManager::getInstance().flushNow();
+  std::string reason;
+  if (!displayCanShowGl(reason))
+    return refuseWindow(reason);
+  beginWindowCreation();
   window = std::make_unique<sf::RenderWindow>(
       sf::VideoMode(static_cast<unsigned>(widthPixels), static_cast<unsigned>(heightPixels), 32),
       title, sf::Style::None);
+  endWindowCreation();
   if (!window->isOpen()) {
     window.reset();
-    return false;
+    return refuseWindow("the windowing library could not make it there");
   }
   window->setPosition(sf::Vector2i(0, 0));
   window->setMouseCursorVisible(false);
@@ -36,6 +47,13 @@ bool SfmlSurface::open(int columns, int rows, const std::string &title) {
   window->setActive(true);
   watchWindow(window->getSystemHandle());
   return true;
+}
+
+// The game ends before its window shows anything, so the terminal hears why.
+bool SfmlSurface::refuseWindow(const std::string &reason) {
+  std::fprintf(stderr, "Could not create the game's window on the display %s: %s\n",
+               displayName().c_str(), reason.c_str());
+  return false;
 }
 
 bool SfmlSurface::isOpen() const {

@@ -31,6 +31,8 @@ public:
   static std::unique_ptr<CellRenderer> makeRenderer(const sf::Font &font, CellGeometry geometry);
 
 private:
+  static bool refuseWindow(const std::string &reason);
+
   CellGeometry geometry;
   sf::Font font;
   std::unique_ptr<sf::RenderWindow> window;

@@ -20,6 +20,8 @@ public:
   void shutDown() override;
 
   void setFlush(bool doFlush) { flush = doFlush; }
+  // Puts the lines written so far on disk, before a call that might end the process.
+  void flushNow();
 
   // Writes one line in printf style and returns the characters written for it.
   // Every message of the engine and the game comes through here, and their wording is

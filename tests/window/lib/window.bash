@@ -139,15 +139,17 @@ zv__wait_gone() {
   done
 }
 
-# zv_start_xvfb [WIDTHxHEIGHT]: a fresh X server on a free display; exports DISPLAY.
+# zv_start_xvfb [WIDTHxHEIGHT [DEPTH [XVFB-OPTION...]]]: a fresh X server on a free
+# display, 24 bits deep unless told otherwise; exports DISPLAY.
 zv_start_xvfb() {
-  local size=${1:-960x600}
+  local size=${1:-960x600} depth=${2:-24}
+  shift $(($# < 2 ? $# : 2))
   [[ $size =~ ^[0-9]+x[0-9]+$ ]] || zv_fail "screen size '$size' is not WIDTHxHEIGHT"
   zv__need Xvfb xdotool
   local numberfile=$ZV_TMP/xvfb.display
   : >"$numberfile"
   # -displayfd picks a free display number and writes it once the server takes clients.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset "$@" \
     3>"$numberfile" >"$ZV_TMP/xvfb.log" 2>&1 &
   ZV_XVFB_PID=$!
   local deadline=$((SECONDS + 20)) number=
@@ -163,7 +165,16 @@ zv_start_xvfb() {
   done
   export DISPLAY=:$number
   unset XAUTHORITY
-  zv_note "Xvfb on $DISPLAY with a ${size} screen"
+  zv_note "Xvfb on $DISPLAY with a ${size}x${depth} screen${*:+ ($*)}"
+}
+
+# zv_stop_xvfb: stops the X server that zv_start_xvfb started.
+zv_stop_xvfb() {
+  [[ -n $ZV_XVFB_PID ]] || return 0
+  kill -TERM "$ZV_XVFB_PID" 2>/dev/null || true
+  zv__wait_gone "$ZV_XVFB_PID" 3 || kill -KILL "$ZV_XVFB_PID" 2>/dev/null || true
+  wait "$ZV_XVFB_PID" 2>/dev/null || true
+  ZV_XVFB_PID=
 }
 
 # zv_make_run_copy: the game's own copy of the staged run directory, so that each test
