@@ -18,6 +18,8 @@ declare -A skips=(
   [no_display]="with no X display at all Wine still reports a 1024 x 768 desktop, so the game never meets the missing display that the test is about"
   [signals]="SIGINT, SIGTERM and SIGHUP are POSIX signals: Windows has none of them, and under Wine they reach Wine's own process, not the game's loop"
   [window_lost]="the X window belongs to Wine's X11 driver, which handles its loss itself: destroying it from outside tests Wine, not the game"
+  [display_without_gl]="Wine's X11 driver makes the window and its OpenGL context, so a display without GLX tests Wine, not the game"
+  [log_unwritable]="named pipes, file size limits and SIGPIPE are POSIX's: Windows has none of them"
 )
 
 passed=() skipped=() failed=()
