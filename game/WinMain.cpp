@@ -3,12 +3,9 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "DesktopWindow.h"
-
-int zorvanMain();
+#include "Game.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  useDesktopWindow();
   return zorvanMain();
 }
 #endif
