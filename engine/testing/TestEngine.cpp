@@ -34,7 +34,7 @@ std::string makeScratchDirectory() {
 
 TestEngine::TestEngine() : TestEngine(Options()) {}
 
-TestEngine::TestEngine(Options options) {
+TestEngine::TestEngine(const Options &options) {
   std::error_code error;
   previousDirectory = fs::current_path(error).string();
   scratch = options.directory.empty();

@@ -90,9 +90,11 @@ protected:
   WorldManager &world = WorldManager::getInstance();
 };
 
-TEST_F(WorldTest, IdsCountFromZeroAndAreNeverReused) {
+TEST(WorldIds, CountFromZeroAndAreNeverReused) {
   // The counter starts afresh only with the process.
-  inFreshProcess([&] {
+  inFreshProcess([] {
+    TestEngine engine;
+    WorldManager &world = WorldManager::getInstance();
     Object *first = new Object;
     Object *second = new Object;
     EXPECT_EQ(first->getId(), 0);

@@ -1,7 +1,8 @@
 #pragma once
 // Runs part of a test in a fresh process of the test program, for what only the first
 // use in a process shows, such as the first object's id: the program starts again with
-// only this test, and the expectations inside decide its exit status.
+// only this test, and the expectations inside decide its exit status. What the body
+// makes it also ends, as the process exits without unwinding the test around it.
 
 #include <gtest/gtest.h>
 

@@ -48,7 +48,7 @@ public:
   /// The default options: a 960 x 600 desktop, a scratch directory, started.
   TestEngine();
   /// Sets up as the options say. Files that cannot be copied are named on standard error.
-  explicit TestEngine(Options options);
+  explicit TestEngine(const Options &options);
   /// Shuts the engine down, returns to the earlier working directory and removes the
   /// scratch directory.
   ~TestEngine();
