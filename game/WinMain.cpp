@@ -1,9 +1,10 @@
 // The windowed entry point on Windows hands over to the program's entry.
 
 #ifdef _WIN32
-#include <windows.h>
-
+// Before the system's headers, whose macros (MOUSE_EVENT) would take the engine's names.
 #include "Game.h"
+
+#include <windows.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   return zorvanMain();
