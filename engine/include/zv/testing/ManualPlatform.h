@@ -1,5 +1,5 @@
 #pragma once
-/// @file
+/// \file
 /// A platform for tests: time stands still until a sleep or a test moves it on, and
 /// the desktop has whatever size the test gives it.
 
@@ -9,47 +9,43 @@
 
 namespace zv {
 
-/// A clock the test moves, a desktop of the test's size, and a note of every sleep.
+/// The operating system's services as a test wants them: a clock that moves only when
+/// the game sleeps or the test advances it, a desktop of a given size, a fixed time of
+/// day and calendar, and stop signals on demand. It records every sleep and every timer
+/// resolution request.
 class ManualPlatform : public Platform {
 public:
-  /// A desktop of this size, the clock at 0 (midnight).
+  /// A desktop of this size and a clock at 0; the time of day follows the clock from
+  /// midnight.
   ManualPlatform(int desktopWidth = 960, int desktopHeight = 600);
 
-  /// The size set; false while the display is made unavailable.
   bool getDesktopSize(int &width, int &height) override;
-  /// The clock, which then moves on by the tick per reading.
   long long getMonotonicMilliseconds() override;
-  /// Notes the sleep and moves the clock on by it.
   void sleepMilliseconds(long milliseconds) override;
-  /// Counts the request; always granted.
   bool requestTimerResolution() override;
-  /// Counts the release.
   void releaseTimerResolution() override;
-  /// The clock's time as a time of day; false while made unavailable.
   bool getLocalTimeOfDay(int &hours, int &minutes, int &seconds) override;
-  /// The calendar time set, 1 unless set.
   long long getCalendarSeconds() override;
-  /// The signal set with setStopSignal(), or 0.
   int getStopSignal() override { return stopSignal; }
 
-  /// Whether a display can be opened.
+  /// Whether a display can be opened: without one, getDesktopSize() fails.
   void setDisplayAvailable(bool available) { displayAvailable = available; }
-  /// The desktop's size from now on.
+  /// The desktop's size in pixels from now on.
   void setDesktopSize(int width, int height);
-  /// Moves the clock on.
+  /// Moves the clock on, as if so much time had passed.
   void advance(long long milliseconds) { now += milliseconds; }
   /// Every reading of the clock moves it on by this much, to stand for work done.
   void setTickPerReading(long long milliseconds) { tickPerReading = milliseconds; }
-  /// Whether the time of day can be had.
+  /// Whether the time of day can be had: without it, getLocalTimeOfDay() fails.
   void setTimeOfDayAvailable(bool available) { timeOfDayAvailable = available; }
-  /// The calendar time from now on, which seeds a game's random numbers.
+  /// The calendar time getCalendarSeconds() gives, which seeds the random generator.
   void setCalendarSeconds(long long seconds) { calendarSeconds = seconds; }
   /// As if this signal to end had just arrived.
   void setStopSignal(int number) { stopSignal = number; }
 
-  /// Every sleep asked for, in order.
+  /// Every sleep asked for, in milliseconds, oldest first.
   const std::vector<long> &getSleeps() const { return sleeps; }
-  /// How often the timer resolution was asked for.
+  /// How often a 1 ms timer resolution was asked for.
   int getResolutionRequests() const { return resolutionRequests; }
   /// How often it was given back.
   int getResolutionReleases() const { return resolutionReleases; }

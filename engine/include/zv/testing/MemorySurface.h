@@ -1,5 +1,5 @@
 #pragma once
-/// @file
+/// \file
 /// A window in memory, one cell per character, that tests read back as rows of text and
 /// colours: the last frame shown, as the player would have seen it.
 
@@ -11,58 +11,49 @@ namespace zv {
 
 class InputSource;
 
-/// A grid of cells in memory in place of a window.
+/// A surface that keeps its cells in memory: the frame being drawn and the frame last
+/// shown, one character and colour a cell, for tests to read back. Its input is a
+/// ScriptedInput.
 class MemorySurface : public Surface {
 public:
-  /// What one cell holds.
+  /// One cell of a frame.
   struct Cell {
-    /// The character; a blank when nothing is drawn.
-    char character = ' ';
-    /// Its colour.
-    Color color = BLACK;
+    char character = ' '; ///< The character drawn last, a space where none was.
+    Color color = BLACK;  ///< Its colour.
   };
 
-  /// Makes both frames blank, so many cells across and down; false when made to fail.
   bool open(int columns, int rows, const std::string &title) override;
-  /// Whether it is open.
   bool isOpen() const override { return opened; }
-  /// Closes it; the frames stay to be read.
   void close() override { opened = false; }
-  /// Any font loads.
   bool loadFont(const std::string &fileName) override;
-  /// Writes the character into the cell its left half covers; outside the grid, nothing.
   void drawCell(float column, float row, char character, Color color, bool noBackground) override;
-  /// The frame being drawn becomes the one shown.
   void display() override;
-  /// Blanks the frame being drawn.
   void clear() override;
-  /// Notes whether keys repeat.
   void setKeyRepeatEnabled(bool enabled) override { keyRepeat = enabled; }
-  /// A ScriptedInput of its own.
   std::unique_ptr<InputSource> makeInput() override;
 
   /// Makes opening fail, as when no window can be created.
   void setOpenFails(bool fails) { openFails = fails; }
-  /// The title it was opened with.
+  /// The title the window was opened with.
   const std::string &getTitle() const { return title; }
-  /// Whether keys repeat.
+  /// Whether key repeat is on, as the input manager left it.
   bool getKeyRepeat() const { return keyRepeat; }
-  /// Cells across.
+  /// The cells across, as opened.
   int getColumns() const { return columns; }
-  /// Cells down.
+  /// The cells down, as opened.
   int getRows() const { return rows; }
   /// How many frames were shown.
   int getFramesShown() const { return framesShown; }
-  /// How many characters were handed to it, inside the grid or not.
+  /// How many cells were drawn, over every frame.
   int getCellsDrawn() const { return cellsDrawn; }
 
-  /// Row y of the frame last shown; empty outside the grid.
+  /// Row y of the frame last shown, as text; empty outside the window.
   std::string row(int y) const;
-  /// A cell of the frame last shown; a blank outside the grid.
+  /// A cell of the frame last shown; a blank one outside the window.
   Cell cell(int x, int y) const;
   /// Row y of the frame being drawn, not yet shown.
   std::string pendingRow(int y) const;
-  /// A cell of the frame being drawn.
+  /// A cell of the frame being drawn, not yet shown.
   Cell pendingCell(int x, int y) const;
   /// Whether some row of the frame last shown contains the text.
   bool shows(const std::string &text) const;

@@ -1,5 +1,5 @@
 #pragma once
-/// @file
+/// \file
 /// Input for tests: window events queued by the test, keys and buttons it holds down,
 /// and a script that runs at the start of every pass to act like a player.
 
@@ -11,48 +11,44 @@
 
 namespace zv {
 
-/// A player played by the test.
+/// The player as a test plays it: window events the test queues, keys and buttons it
+/// holds, a pointer it places, and a script run at the start of every pass.
 class ScriptedInput : public InputSource {
 public:
-  /// Counts the pass and runs the script.
   void beginPass() override;
-  /// The oldest event queued; false when none is left.
   bool pollEvent(WindowEvent &event) override;
-  /// Whether the key is held.
   bool isKeyPressed(Key key) override { return heldKeys.count(key) > 0; }
-  /// Whether the button is held.
   bool isButtonPressed(MouseButton button) override { return heldButtons.count(button) > 0; }
-  /// Where the pointer was last put.
   void getPointerPosition(int &x, int &y) override;
 
   /// Runs at the start of every pass with the number of passes begun so far (1, 2, ...).
   void setScript(std::function<void(int pass)> script) { onPass = std::move(script); }
-  /// The passes begun so far.
+  /// The number of passes begun so far.
   int getPasses() const { return passes; }
 
-  /// Queues a window event.
+  /// Queues a window event, to be read in the next pass after those queued before.
   void queue(WindowEvent event) { pending.push_back(event); }
-  /// Queues a key's press.
+  /// Queues a key going down.
   void queueKeyPress(Key key);
-  /// Queues a key's release.
+  /// Queues a key going up.
   void queueKeyRelease(Key key);
-  /// Queues a move of the pointer to this window pixel, and puts the pointer there.
+  /// Queues the pointer moving to this pixel of the window, and places it there.
   void queuePointerMove(int x, int y);
-  /// Queues a button's press at this window pixel.
+  /// Queues a mouse button going down at this pixel of the window.
   void queueButtonPress(MouseButton button, int x, int y);
-  /// Queues a request to close the window.
+  /// Queues the window's close request, as its close button makes it.
   void queueClose();
-  /// Holds a key down until released.
+  /// Holds the key down from now on, until released.
   void holdKey(Key key) { heldKeys.insert(key); }
-  /// Lets go of a key.
+  /// Lets the key go.
   void releaseKey(Key key) { heldKeys.erase(key); }
-  /// Holds a button down until released.
+  /// Holds the mouse button down from now on, until released.
   void holdButton(MouseButton button) { heldButtons.insert(button); }
-  /// Lets go of a button.
+  /// Lets the mouse button go.
   void releaseButton(MouseButton button) { heldButtons.erase(button); }
-  /// Puts the pointer at this window pixel, without an event.
+  /// Places the pointer at this pixel of the window, without an event.
   void setPointer(int x, int y);
-  /// The events queued and not yet read.
+  /// The window events queued and not yet read.
   size_t getPendingCount() const { return pending.size(); }
 
 private:
