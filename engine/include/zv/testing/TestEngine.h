@@ -39,7 +39,8 @@ public:
     /// own, made under the system's temporary folder and removed with everything in it.
     std::string directory;
     /// Files and folders copied into the working directory under their own names, as a
-    /// game opens them from there (its font, its sprites).
+    /// game opens them from there (its font, its sprites); relative paths are taken from
+    /// the directory the test runs in.
     std::vector<std::string> copyIn;
     /// Starts the engine now; otherwise takeSettings() gives the settings to start with.
     bool startUp = true;
