@@ -7,6 +7,8 @@
 #include <zv/Files.h>
 #include <zv/Platform.h>
 
+#include <algorithm>
+
 namespace zv {
 
 std::unique_ptr<CellRenderer> SfmlSurface::makeRenderer(const sf::Font &font,
@@ -40,9 +42,14 @@ bool SfmlSurface::openWindow(int columns, int rows, int widthPixels, int heightP
     window.reset();
     return false;
   }
+  int desktopWidth = 0, desktopHeight = 0;
   if (borderless) {
     window->setPosition(sf::Vector2i(0, 0));
     window->setMouseCursorVisible(false);
+  } else if (Platform::get().getDesktopSize(desktopWidth, desktopHeight)) {
+    // In the middle of the desktop: where SFML puts it, part of it can lie off the screen.
+    window->setPosition(sf::Vector2i(std::max(0, (desktopWidth - widthPixels) / 2),
+                                     std::max(0, (desktopHeight - heightPixels) / 2)));
   }
   window->setVerticalSyncEnabled(true);
   window->setActive(true);

@@ -23,7 +23,7 @@ namespace zv {
 /// options.copyIn = {"sprites"};
 /// zv::TestEngine engine(options);
 /// new Player();
-/// engine.input().holdKey(zv::LEFTARROW);
+/// engine.input().holdKey(zv::LEFT_ARROW);
 /// engine.passes(10);
 /// EXPECT_TRUE(engine.surface().shows("Score 0"));
 /// @endcode
