@@ -25,7 +25,7 @@ bool makeTimeStamp() {
 
 // A pipe in the log's place would hold the start for ever and a device would swallow every
 // line, so only a regular file (or none yet) is opened: a directory fails to open anyway.
-bool isOtherThanAFile(const char *name) {
+bool isOtherThanAFile(const std::string &name) {
   std::error_code error;
   return std::filesystem::is_other(std::filesystem::status(name, error));
 }
@@ -46,16 +46,21 @@ LogManager &LogManager::getInstance() {
 }
 
 int LogManager::startUp() {
+  return startUp(LOGFILE_NAME);
+}
+
+int LogManager::startUp(const std::string &fileName) {
   if (file)
     std::fclose(file);
   file = nullptr;
-  const bool other = isOtherThanAFile(LOGFILE_NAME);
+  name = fileName;
+  const bool other = isOtherThanAFile(fileName);
   if (!other)
-    file = std::fopen(LOGFILE_NAME, "w");
+    file = std::fopen(fileName.c_str(), "w");
   if (!file) {
     // With no log there is nowhere else to say why the game ends at once.
     const char *reason = other ? "not a regular file" : std::strerror(errno);
-    std::fprintf(stderr, "Could not open the log file %s for writing in %s: %s\n", LOGFILE_NAME,
+    std::fprintf(stderr, "Could not open the log file %s for writing in %s: %s\n", fileName.c_str(),
                  workingDirectory().c_str(), reason);
     return -1;
   }
@@ -78,7 +83,7 @@ void LogManager::giveUpWriting(int reason) {
     file = nullptr;
   }
   // The game goes on; only the terminal can still hear that its log has stopped.
-  std::fprintf(stderr, "The log file %s in %s is no longer being written: %s\n", LOGFILE_NAME,
+  std::fprintf(stderr, "The log file %s in %s is no longer being written: %s\n", name.c_str(),
                workingDirectory().c_str(), std::strerror(reason));
 }
 

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,9 +154,9 @@ void populateWorld() {
   showEntrance(*first);
 }
 
-int zorvanMain() {
+int zorvanMain(zv::Settings settings) {
   zv::GameManager &game = zv::GameManager::getInstance();
-  if (game.startUp() != 0) {
+  if (game.startUp(std::move(settings)) != 0) {
     zv::LogManager::getInstance().writeLog("Error starting game manager!");
     game.shutDown();
     return 0;

@@ -1,9 +1,7 @@
 // The program's entry: everything happens in the game's own main, in the desktop's window.
 
-#include "DesktopWindow.h"
 #include "Game.h"
 
 int main(int, char **) {
-  useDesktopWindow();
   return zorvanMain();
 }

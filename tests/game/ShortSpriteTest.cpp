@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ TEST(ShortSprites, WarnOnceForEachFrameTheyLack) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.file);
-    TestEngine engine;
-    engine.dir().writeFile(c.file, c.contents);
+    ZorvanEngine engine;
+    std::ofstream(c.file, std::ios::binary) << c.contents;
     zv::LogManager::getInstance().setFlush(true);
     ASSERT_EQ(loadResources(), 0);
     populateWorld();

@@ -62,7 +62,7 @@ TEST_P(EssentialSpriteMissing, LogsItsMessageShutsTheEngineDownAndFails) {
   std::string expected;
   for (const std::string &file : c.missing)
     expected += "Could not load the sprite file " + file + " from the working directory " +
-                field.engine.dir().path() + "\n";
+                field.engine.directory() + "\n";
   EXPECT_EQ(said, expected);
 }
 
@@ -252,7 +252,7 @@ class EntranceInView : public ::testing::TestWithParam<ScreenCase> {};
 // the view moved down just that far, a taller one keeps it at the top of the world.
 TEST_P(EntranceInView, PlayBeginsWithTheRoadsEntranceOnTheScreen) {
   const ScreenCase &c = GetParam();
-  TestEngine engine(TestEngine::Options{c.width, c.height, true, true});
+  ZorvanEngine engine(ZorvanEngine::Options{c.width, c.height, true, true});
   kit::world().setBoundary(zv::Box(zv::Vector(0, 0), zv::Vector(500, 500)));
   ASSERT_EQ(loadResources(), 0);
   populateWorld();
@@ -355,8 +355,8 @@ TEST(TitleScreen, WithoutItsSpriteWarnsDrawsNothingAndStillEndsOnQ) {
 class ProgramEntry : public ::testing::Test {
 protected:
   ProgramEntry() : engine(options()) {}
-  static TestEngine::Options options() {
-    TestEngine::Options o;
+  static ZorvanEngine::Options options() {
+    ZorvanEngine::Options o;
     o.startUp = false;
     return o;
   }
@@ -364,7 +364,7 @@ protected:
     const std::vector<long> &sleeps = engine.platform().getSleeps();
     return sleeps.empty() ? -1 : sleeps.back();
   }
-  TestEngine engine;
+  ZorvanEngine engine;
 };
 
 TEST_F(ProgramEntry, QuitOnTheTitleBuildsTheFieldButPlaysNothing) {
@@ -374,7 +374,7 @@ TEST_F(ProgramEntry, QuitOnTheTitleBuildsTheFieldButPlaysNothing) {
       engine.input().queueKeyPress(zv::Q);
   });
 
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 
   EXPECT_EQ(engine.input().getPasses(), 1);
   EXPECT_EQ(engine.surface().getFramesShown(), 1);
@@ -393,7 +393,7 @@ TEST_F(ProgramEntry, PlayOnTheTitleGoesOnToTheGameUntilQ) {
       engine.input().queueKeyPress(zv::Q);
   });
 
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 
   EXPECT_EQ(engine.input().getPasses(), 4);
   EXPECT_TRUE(engine.surface().shows("| Wave 1 |"));
@@ -410,7 +410,7 @@ TEST_F(ProgramEntry, ClosingTheWindowOnTheTitleEndsTheProgramAsQDoes) {
       engine.input().queueClose();
   });
 
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 
   EXPECT_EQ(engine.input().getPasses(), 1);
   EXPECT_EQ(engine.surface().getFramesShown(), 1);
@@ -419,14 +419,14 @@ TEST_F(ProgramEntry, ClosingTheWindowOnTheTitleEndsTheProgramAsQDoes) {
 }
 
 TEST_F(ProgramEntry, MissingTowerSpriteEndsBeforeTheTitle) {
-  std::filesystem::remove(engine.dir().path() + "/sprites/tower-spr.txt");
+  std::filesystem::remove(engine.directory() + "/sprites/tower-spr.txt");
   engine.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 1)
       engine.input().queueKeyPress(zv::P);
   });
 
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 
   EXPECT_TRUE(logHas(TOWER_MISSING));
   EXPECT_EQ(engine.input().getPasses(), 0);
