@@ -1,5 +1,6 @@
 #include <zv/GameManager.h>
 
+#include "SfmlErrorLog.h"
 #include <zv/DisplayManager.h>
 #include <zv/EventStep.h>
 #include <zv/InputManager.h>
@@ -23,6 +24,7 @@ int GameManager::startUp() {
   Platform::get().catchStopSignals();
   if (LogManager::getInstance().startUp() != 0)
     return -1;
+  logSfmlErrors();
   if (WorldManager::getInstance().startUp() != 0)
     return -1;
   DisplayManager &display = DisplayManager::getInstance();
@@ -39,6 +41,7 @@ int GameManager::startUp() {
   world.setBoundary(screen);
   world.setView(screen);
   gameOver = false;
+  paused = false;
   timerResolutionHeld = Platform::get().requestTimerResolution();
   return Manager::startUp();
 }
@@ -65,7 +68,9 @@ void GameManager::run() {
     const long long start = platform.getMonotonicMilliseconds();
 
     takeStopSignal();
-    pass(stepCount);
+    // A paused pass hands its number on to the next one, so the steps resume in turn.
+    if (!pass(stepCount))
+      --stepCount;
 
     long long elapsed = platform.getMonotonicMilliseconds() - start;
     if (elapsed < 0)
@@ -90,14 +95,18 @@ void GameManager::takeStopSignal() {
   gameOver = true;
 }
 
-void GameManager::pass(int stepCount) {
+bool GameManager::pass(int stepCount) {
   WorldManager &world = WorldManager::getInstance();
   InputManager::getInstance().getInput();
-  EventStep step(stepCount);
-  onEvent(step);
-  world.update();
+  const bool stepping = !paused;
+  if (stepping) {
+    EventStep step(stepCount);
+    onEvent(step);
+    world.update();
+  }
   world.draw();
   DisplayManager::getInstance().swapBuffers();
+  return stepping;
 }
 
 } // namespace zv

@@ -1,0 +1,18 @@
+#include "Tally.h"
+
+#include "WaveState.h"
+
+#include <algorithm>
+
+Tally &getTally() {
+  static Tally tally;
+  return tally;
+}
+
+std::string summaryLine() {
+  const Tally &tally = getTally();
+  const int held = std::max(0, getWaveState().wave - 1);
+  return "Waves held: " + std::to_string(held) +
+         "   Enemies destroyed: " + std::to_string(tally.enemiesDestroyed) +
+         "   Towers built: " + std::to_string(tally.towersBuilt);
+}
