@@ -53,6 +53,8 @@ Reticle::Reticle() {
   setSolidness(zv::SPECTRAL);
   setSprite(zv::ResourceManager::getInstance().getSprite("reticle"));
   setSpriteSlowdown(0);
+  // What it draws around itself (the pause's sign, a ring) shows wherever it stands.
+  setDrawnAnywhere(true);
 }
 
 int Reticle::eventHandler(const zv::Event &event) {

@@ -4,10 +4,13 @@
 #include <windows.h>
 
 #include "DesktopWindow.h"
+#include "RunLock.h"
 
 int zorvanMain();
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  if (!holdRunDirectory())
+    return 1;
   useDesktopWindow();
   return zorvanMain();
 }

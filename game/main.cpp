@@ -2,8 +2,11 @@
 
 #include "DesktopWindow.h"
 #include "Game.h"
+#include "RunLock.h"
 
 int main(int, char **) {
+  if (!holdRunDirectory())
+    return 1;
   useDesktopWindow();
   return zorvanMain();
 }
