@@ -2,6 +2,7 @@
 
 #include <zv/DisplayManager.h>
 #include <zv/Frame.h>
+#include <zv/GameManager.h>
 #include <zv/Sprite.h>
 #include <zv/WorldManager.h>
 
@@ -69,7 +70,8 @@ void Object::draw() {
     return;
   DisplayManager::getInstance().drawFrame(position, sprite->getFrame(spriteIndex), centered,
                                           sprite->getColor(), transparency, !background);
-  if (spriteSlowdown == 0)
+  // A paused world keeps every picture on its frame, as it keeps every object in its place.
+  if (spriteSlowdown == 0 || GameManager::getInstance().isPaused())
     return;
   int shown = spriteSlowdownCount + 1;
   if (shown < spriteSlowdown) {

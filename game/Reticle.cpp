@@ -218,7 +218,8 @@ void Reticle::drawHints() const {
     if (const TowerKind *kind = tower->getKind()) {
       const double price = upgradePrice(*kind, tower->getLevel());
       const bool affordable = static_cast<double>(Bank::getInstance().getValue()) >= price;
-      display.drawString(getPosition() + zv::Vector(2, 0), priceTag(price), zv::LEFT_JUSTIFIED,
+      // On the left: the tower's own words take its right and the rows below it.
+      display.drawString(getPosition() - zv::Vector(2, 0), priceTag(price), zv::RIGHT_JUSTIFIED,
                          affordable ? zv::YELLOW : zv::RED, false);
     }
   }

@@ -372,16 +372,14 @@ TEST_F(ReticleField, OverATowerShowsItsRangeAndTheNextLevelsPrice) {
   reticle->setPosition(Vector(32, 12));
   field.show();
   expectRing(field.screen(), Vector(32, 12), 10);
-  EXPECT_EQ(kit::shownAt(field.screen(), 34, 12, 4), "-120");
-  EXPECT_EQ(field.screen().cell(34, 12).color, zv::YELLOW);
+  EXPECT_EQ(kit::shownAt(field.screen(), 26, 12, 4), "-120"); // left of it
+  EXPECT_EQ(field.screen().cell(26, 12).color, zv::YELLOW);
 
   mouse(zv::CLICKED, zv::LEFT, reticle->getPosition());
   ASSERT_EQ(tower->getLevel(), 1);
-  for (int step = 0; step <= 10; ++step) // till the "+1 lvl" beside it is gone
-    field.stepAndUpdate();
   field.show();
-  EXPECT_EQ(kit::shownAt(field.screen(), 34, 12, 4), "-180");
-  EXPECT_EQ(field.screen().cell(34, 12).color, zv::RED); // 80 left
+  EXPECT_EQ(kit::shownAt(field.screen(), 26, 12, 4), "-180");
+  EXPECT_EQ(field.screen().cell(26, 12).color, zv::RED); // 80 left
 
   reticle->setPosition(Vector(40, 12));
   field.show();

@@ -30,8 +30,9 @@ public:
   int getFrameTime() const { return frameTime; }
 
   /// Pauses or resumes the world. While paused, a pass still reads input, draws and
-  /// swaps, but no step event goes out and the world does not update, so nothing moves
-  /// and every count kept on steps stands still. Start-up clears it.
+  /// swaps, but no step event goes out, the world does not update and sprites keep their
+  /// frames, so nothing moves and every count kept on steps stands still. Start-up
+  /// clears it.
   /// @param value true to pause, false to resume
   void setPaused(bool value = true) { paused = value; }
   /// @return whether the world is paused
