@@ -16,10 +16,8 @@ CONTROLS=(
   "left click         build it on a free place"
   "click a tower      upgrade it (no tower chosen)"
   "Esc, right click   clear the choice"
-  "A, D, W, S         scroll the view"
-  "C                  bring the road back into view"
-  "Space              pause and resume"
-  "P - play            Q - quit"
+  "A, D, W, S, C      scroll the view, C to the road"
+  "P - play       Space - pause       Q - quit"
 )
 
 # start_title SIZE: the game on a fresh X server of that size, until its title is drawn.
