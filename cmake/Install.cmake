@@ -1,18 +1,21 @@
 # Installing Zorvan as a Linux game: the program under libexec, its data under
 # share/zorvan, a launcher in games that starts it in the player's own run directory, a
-# desktop entry, icons, a manual page and the licence; and a Debian package of all of it.
-# The Windows build packs a folder of its own.
+# desktop entry, icons, a manual page and the licence, all in the installation component
+# "game"; and two Debian packages: the game, and the engine's development files
+# (engine/cmake/Package.cmake, the component "dev"). The Windows build packs a folder of
+# its own.
 if(WIN32)
   return()
 endif()
 
 include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 # Debian puts the programs of games in /usr/games (also on its users' PATH), and so do
 # /usr/local/games and the launcher.
 set(ZV_INSTALL_GAMESDIR games CACHE PATH "Where the launcher goes (relative to the prefix)")
 
-set(ZV_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
-set(ZV_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
+set(ZV_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+set(ZV_PACKAGING_OUT ${PROJECT_BINARY_DIR}/packaging)
 set(ZV_INSTALL_GAME_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zorvan)
 set(ZV_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zorvan)
 # The package's name, as Debian wants it, not the project's.
@@ -46,7 +49,7 @@ endif()
 
 # The copyright file in Debian's format, with the licence's terms from LICENSE (from
 # "Permission", below the title and copyright lines).
-file(READ ${CMAKE_SOURCE_DIR}/LICENSE ZV_LICENSE_TEXT)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE ZV_LICENSE_TEXT)
 string(FIND "${ZV_LICENSE_TEXT}" "Permission" ZV_TERMS_AT)
 string(SUBSTRING "${ZV_LICENSE_TEXT}" ${ZV_TERMS_AT} -1 ZV_LICENSE_TEXT)
 string(STRIP "${ZV_LICENSE_TEXT}" ZV_LICENSE_TEXT)
@@ -64,7 +67,7 @@ foreach(size ${ZV_ICON_SIZES})
   list(APPEND ZV_ICONS ${ZV_PACKAGING_OUT}/icons/${size}x${size}/zorvan.png)
 endforeach()
 add_custom_command(OUTPUT ${ZV_ICONS}
-  COMMAND bash ${ZV_PACKAGING_DIR}/make-icon.sh ${ZV_FONT_SOURCE} ${CMAKE_SOURCE_DIR}/sprites
+  COMMAND bash ${ZV_PACKAGING_DIR}/make-icon.sh ${ZV_FONT_SOURCE} ${PROJECT_SOURCE_DIR}/sprites
           ${ZV_PACKAGING_OUT}/icons ${ZV_ICON_SIZES}
   DEPENDS ${ZV_PACKAGING_DIR}/make-icon.sh ${ZV_FONT_SOURCE} ${ZV_SPRITES}
   COMMENT "Drawing the icon")
@@ -90,6 +93,9 @@ endforeach()
 install(FILES ${ZV_PACKAGING_OUT}/zorvan.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${ZV_PACKAGING_OUT}/copyright ${ZV_PACKAGING_OUT}/changelog.gz
   DESTINATION ${ZV_INSTALL_DOC_DIR})
+# Every Debian package carries the licence and the changelog in a folder of its own name.
+install(FILES ${ZV_PACKAGING_OUT}/copyright ${ZV_PACKAGING_OUT}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libzv-dev COMPONENT dev)
 # The font link and the desktop entry depend on the prefix given to cmake --install.
 install(CODE "
   set(ZV_GAMES_DIR [[${ZV_INSTALL_GAMESDIR}]])
@@ -100,36 +106,56 @@ install(CODE "
   set(ZV_PACKAGING_OUT [[${ZV_PACKAGING_OUT}]])")
 install(SCRIPT ${ZV_PACKAGING_DIR}/install-time.cmake)
 
-# The Debian package: cpack -G DEB in the build directory.
-set(CPACK_PACKAGE_NAME zorvan)
+# The Debian packages: cpack -G DEB in the build directory makes one for each component.
 set(CPACK_PACKAGE_VENDOR "The Zorvan developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tower-defence game drawn in coloured text characters")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Zorvan is a tower-defence game drawn entirely as coloured text characters on a
-grid of cells, in one window the size of the desktop. Enemies walk a winding
-road in waves that never end; the player builds gun, rocket and beam towers
-beside it and buys them levels with the money that destroyed enemies pay.")
 set(CPACK_PACKAGE_CONTACT "The Zorvan developers <zorvan@example.org>" CACHE STRING
-  "The Debian package's maintainer")
+  "The Debian packages' maintainer")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL game dev)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+set(CPACK_DEBIAN_GAME_PACKAGE_NAME zorvan)
+set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_GAME_DESCRIPTION
+  "tower-defence game drawn in coloured text characters
+Zorvan is a tower-defence game drawn entirely as coloured text characters on a
+grid of cells, in one window the size of the desktop. Enemies walk a winding
+road in waves that never end; the player builds gun, rocket and beam towers
+beside it and buys them levels with the money that destroyed enemies pay.")
 # The libraries' packages come from dpkg-shlibdeps on the binary; the font is linked, not
 # shipped, so its package is named here.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-inconsolata)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_GAME_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS fonts-inconsolata)
+
+# The engine's headers, static libraries and CMake package. Static libraries bring no
+# shared objects for dpkg-shlibdeps to read: what a program linking them needs to build is
+# the development packages of the libraries the engine links.
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libzv-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_DESCRIPTION
+  "character-cell game engine over SFML (development files)
+zv is the engine Zorvan is written on: managers, objects and events, a world
+with collisions and a view, a display of coloured characters in a grid of
+cells, keyboard and mouse input, text sprites and sounds, over SFML 2. Its
+testing kit runs a game headless, pass by pass, with a manual clock, a window
+in memory and scripted input.
+.
+This package holds the headers, the static libraries zv and zv_testing and the
+CMake package: find_package(zv) gives the targets zv::zv and zv::testing.")
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libsfml-dev (>= 2.5), libx11-dev, libgl-dev")
 include(CPack)
 
 if(ZV_TESTS AND NOT ZV_SANITIZE)
   # The installed game, from a DESTDIR install of this build.
   add_test(NAME install.launcher
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/launcher.sh ${CMAKE_BINARY_DIR})
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/launcher.sh ${PROJECT_BINARY_DIR})
   add_test(NAME install.window
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install/installed_game.sh --build ${CMAKE_BINARY_DIR})
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/installed_game.sh --build ${PROJECT_BINARY_DIR})
   set_tests_properties(install.launcher install.window PROPERTIES
     ENVIRONMENT "ZV_CMAKE=${CMAKE_COMMAND}" LABELS install TIMEOUT 600)
   set_tests_properties(install.window PROPERTIES LABELS "install;window"

@@ -2,8 +2,9 @@
 # OpenAL Soft, whose openal32.dll goes beside it in the run directory.
 set_target_properties(zorvan PROPERTIES OUTPUT_NAME zorvan)
 # The code behind _WIN32 is compiled nowhere else: no warning may pass there.
-set_source_files_properties(engine/system/SystemPlatform.cpp game/WinMain.cpp PROPERTIES
-                            COMPILE_OPTIONS -Werror)
+set_source_files_properties(${PROJECT_SOURCE_DIR}/engine/system/SystemPlatform.cpp
+                            TARGET_DIRECTORY zv PROPERTIES COMPILE_OPTIONS -Werror)
+set_source_files_properties(game/WinMain.cpp PROPERTIES COMPILE_OPTIONS -Werror)
 # The platform layer's timer-resolution calls (timeBeginPeriod, timeEndPeriod).
 target_link_libraries(zv PRIVATE winmm)
 target_link_options(zorvan PRIVATE -static)

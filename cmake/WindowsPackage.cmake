@@ -3,7 +3,7 @@
 # writes build/windows/Zorvan-<version>-win64.zip.
 if(WIN32)
   set(ZV_ZIP_COMPONENT windows-zip)
-  set(ZV_LICENSES ${CMAKE_BINARY_DIR}/licenses)
+  set(ZV_LICENSES ${PROJECT_BINARY_DIR}/licenses)
 
   # Licence texts: SFML's from its source; the others from the Debian packages of the
   # same libraries and font (FreeType, Ogg, Vorbis and FLAC are linked into zorvan.exe).
@@ -30,7 +30,7 @@ if(WIN32)
           COMPONENT ${ZV_ZIP_COMPONENT})
   install(DIRECTORY ${ZV_RUN_DIR}/sprites ${ZV_RUN_DIR}/sounds DESTINATION .
           COMPONENT ${ZV_ZIP_COMPONENT})
-  install(FILES ${ZV_RUN_DIR}/zv-font.ttf ${CMAKE_SOURCE_DIR}/windows/README.txt DESTINATION .
+  install(FILES ${ZV_RUN_DIR}/zv-font.ttf ${PROJECT_SOURCE_DIR}/windows/README.txt DESTINATION .
           COMPONENT ${ZV_ZIP_COMPONENT})
   install(DIRECTORY ${ZV_LICENSES}/ DESTINATION licenses COMPONENT ${ZV_ZIP_COMPONENT})
 
@@ -42,7 +42,7 @@ if(WIN32)
   # One folder, Zorvan/, holding only the game's own files (not SFML's headers and
   # libraries, which SFML's install rules would add).
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-  set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
-  set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};${ZV_ZIP_COMPONENT};/")
+  set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};${ZV_ZIP_COMPONENT};/")
   include(CPack)
 endif()

@@ -42,11 +42,11 @@ set_directory_properties(PROPERTIES COMPILE_OPTIONS "${zv_compile_options}")
 # The sound synthesiser runs during the build, so it is built for the build machine.
 find_program(ZV_HOST_CXX NAMES c++ g++ REQUIRED
              DOC "The build machine's C++ compiler, for the tools that run during the build")
-set(ZV_HOST_MAKE_SOUNDS ${CMAKE_BINARY_DIR}/host/make-sounds)
+set(ZV_HOST_MAKE_SOUNDS ${PROJECT_BINARY_DIR}/host/make-sounds)
 add_custom_command(OUTPUT ${ZV_HOST_MAKE_SOUNDS}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/host
   COMMAND ${ZV_HOST_CXX} -std=c++17 -O2 -Wall -Wextra -Wpedantic
-          -o ${ZV_HOST_MAKE_SOUNDS} ${CMAKE_SOURCE_DIR}/tools/make_sounds.cpp
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_sounds.cpp
+          -o ${ZV_HOST_MAKE_SOUNDS} ${PROJECT_SOURCE_DIR}/tools/make_sounds.cpp
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/make_sounds.cpp
   COMMENT "Building the sound synthesiser for the build machine")
 set(ZV_MAKE_SOUNDS ${ZV_HOST_MAKE_SOUNDS})

@@ -1,7 +1,8 @@
 #pragma once
-// An index of the world's solid objects by the grid squares their boxes cover, so that
-// finding what a box touches looks at the neighbourhood instead of the whole world.
-// It answers exactly as a scan of the whole list would, in the same list order.
+/// \file
+/// An index of the world's solid objects by the grid squares their boxes cover, so that
+/// finding what a box touches looks at the neighbourhood instead of the whole world.
+/// It answers exactly as a scan of the whole list would, in the same list order.
 
 #include <zv/ValueTypes.h>
 
@@ -13,17 +14,20 @@ namespace zv {
 
 class Object;
 
+/// The world's index of its solid objects by the squares of the grid their boxes cover.
 class CollisionGrid {
 public:
-  // A new object of the world; it comes after every object added before it.
+  /// A new object of the world; it comes after every object added before it.
   void add(Object *object);
+  /// Forgets the object; an object the grid does not know is ignored.
   void remove(Object *object);
-  // The object's position, box or solidness changed.
+  /// The object's position, box or solidness changed.
   void update(Object *object);
+  /// Forgets every object.
   void clear();
 
-  // Every indexed object other than skip whose world box touches or overlaps the box,
-  // in the order in which they were added.
+  /// Every indexed object other than skip whose world box touches or overlaps the box,
+  /// in the order in which they were added. They replace whatever out held.
   void collisions(const Box &box, const Object *skip, std::vector<Object *> &out) const;
 
 private:

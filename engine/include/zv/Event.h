@@ -1,25 +1,30 @@
 #pragma once
-// Events are plain values told apart by a type string; every object is offered every
-// event and ignores the types it does not handle.
+/// \file
+/// Events are plain values told apart by a type string; every object is offered every
+/// event and ignores the types it does not handle.
 
 #include <string>
 
 namespace zv {
 
-const std::string STEP_EVENT = "zv::step";
-const std::string OUT_EVENT = "zv::out";
-const std::string COLLISION_EVENT = "zv::collision";
-const std::string VIEW_EVENT = "zv::view";
-const std::string KEYBOARD_EVENT = "zv::keyboard";
-const std::string MOUSE_EVENT = "zv::mouse";
-const std::string UNDEFINED_EVENT = "zv::undefined";
+const std::string STEP_EVENT = "zv::step";           ///< The type of EventStep.
+const std::string OUT_EVENT = "zv::out";             ///< The type of EventOut.
+const std::string COLLISION_EVENT = "zv::collision"; ///< The type of EventCollision.
+const std::string VIEW_EVENT = "zv::view";           ///< The type of EventView.
+const std::string KEYBOARD_EVENT = "zv::keyboard";   ///< The type of EventKeyboard.
+const std::string MOUSE_EVENT = "zv::mouse";         ///< The type of EventMouse.
+const std::string UNDEFINED_EVENT = "zv::undefined"; ///< A type that no engine event has.
 
+/// The base of every event: a value with a type string that handlers test.
 class Event {
 public:
+  /// An event of type "EVENT", until it is given another.
   Event() = default;
   virtual ~Event() = default;
 
+  /// Sets the type string that handlers tell the event by.
   void setType(const std::string &newType) { type = newType; }
+  /// The type string that handlers tell the event by.
   const std::string &getType() const { return type; }
 
 private:

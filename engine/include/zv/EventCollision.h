@@ -1,5 +1,6 @@
 #pragma once
-// Two solid objects touch: object1 was moving towards position and ran into object2.
+/// \file
+/// Two solid objects touch: object1 was moving towards position and ran into object2.
 
 #include <zv/Event.h>
 #include <zv/ValueTypes.h>
@@ -8,19 +9,28 @@ namespace zv {
 
 class Object;
 
+/// Two solid objects touch: object1 was moving towards position and ran into object2.
 class EventCollision : public Event {
 public:
+  /// A collision of no objects at the origin.
   EventCollision() { setType(COLLISION_EVENT); }
+  /// The mover, moving towards where, ran into other.
   EventCollision(Object *mover, Object *other, Vector where)
       : position(where), object1(mover), object2(other) {
     setType(COLLISION_EVENT);
   }
 
+  /// Where the moving object was going when it touched the other.
   Vector getPosition() const { return position; }
+  /// Sets where the moving object was going.
   void setPosition(Vector where) { position = where; }
+  /// The object that was moving.
   Object *getObject1() const { return object1; }
+  /// Sets the object that was moving.
   void setObject1(Object *object) { object1 = object; }
+  /// The object it ran into.
   Object *getObject2() const { return object2; }
+  /// Sets the object it ran into.
   void setObject2(Object *object) { object2 = object; }
 
 private:

@@ -1,99 +1,110 @@
 #pragma once
-// A key went down, went up, or is held down at this pass.
+/// \file
+/// A key went down, went up, or is held down at this pass.
 
 #include <zv/Event.h>
 
 namespace zv {
 
+/// The keys the engine tells apart; a key press or release of any other is UNDEFINED_KEY.
 enum Key : int {
-  UNDEFINED_KEY = -1,
-  SPACE = 0,
-  RETURN,
-  ESCAPE,
-  TAB,
-  LEFT_ARROW,
-  RIGHT_ARROW,
-  UP_ARROW,
-  DOWN_ARROW,
+  UNDEFINED_KEY = -1, ///< A key that is none of these, or none at all.
+  SPACE = 0,          ///< The space bar.
+  RETURN,             ///< Return (Enter).
+  ESCAPE,             ///< Escape.
+  TAB,                ///< Tab.
+  LEFT_ARROW,         ///< The left arrow.
+  RIGHT_ARROW,        ///< The right arrow.
+  UP_ARROW,           ///< The up arrow.
+  DOWN_ARROW,         ///< The down arrow.
   // 8 belongs to no key.
-  MINUS = 9,
-  EQUAL,
-  TILDE,
-  PERIOD,
-  COMMA,
-  SLASH,
-  LEFT_CONTROL,
-  RIGHT_CONTROL,
-  LEFT_SHIFT,
-  RIGHT_SHIFT,
-  F1,
-  F2,
-  F3,
-  F4,
-  F5,
-  F6,
-  F7,
-  F8,
-  F9,
-  F10,
-  F11,
-  F12,
-  A,
-  B,
-  C,
-  D,
-  E,
-  F,
-  G,
-  H,
-  I,
-  J,
-  K,
-  L,
-  M,
-  N,
-  O,
-  P,
-  Q,
-  R,
-  S,
-  T,
-  U,
-  V,
-  W,
-  X,
-  Y,
-  Z,
-  NUM1,
-  NUM2,
-  NUM3,
-  NUM4,
-  NUM5,
-  NUM6,
-  NUM7,
-  NUM8,
-  NUM9,
-  NUM0,
+  MINUS = 9,     ///< The minus key.
+  EQUAL,         ///< The equals key.
+  TILDE,         ///< The tilde key.
+  PERIOD,        ///< The full stop.
+  COMMA,         ///< The comma.
+  SLASH,         ///< The slash.
+  LEFT_CONTROL,  ///< The left Control key.
+  RIGHT_CONTROL, ///< The right Control key.
+  LEFT_SHIFT,    ///< The left Shift key.
+  RIGHT_SHIFT,   ///< The right Shift key.
+  F1,            ///< The function key F1.
+  F2,            ///< The function key F2.
+  F3,            ///< The function key F3.
+  F4,            ///< The function key F4.
+  F5,            ///< The function key F5.
+  F6,            ///< The function key F6.
+  F7,            ///< The function key F7.
+  F8,            ///< The function key F8.
+  F9,            ///< The function key F9.
+  F10,           ///< The function key F10.
+  F11,           ///< The function key F11.
+  F12,           ///< The function key F12.
+  A,             ///< The letter A.
+  B,             ///< The letter B.
+  C,             ///< The letter C.
+  D,             ///< The letter D.
+  E,             ///< The letter E.
+  F,             ///< The letter F.
+  G,             ///< The letter G.
+  H,             ///< The letter H.
+  I,             ///< The letter I.
+  J,             ///< The letter J.
+  K,             ///< The letter K.
+  L,             ///< The letter L.
+  M,             ///< The letter M.
+  N,             ///< The letter N.
+  O,             ///< The letter O.
+  P,             ///< The letter P.
+  Q,             ///< The letter Q.
+  R,             ///< The letter R.
+  S,             ///< The letter S.
+  T,             ///< The letter T.
+  U,             ///< The letter U.
+  V,             ///< The letter V.
+  W,             ///< The letter W.
+  X,             ///< The letter X.
+  Y,             ///< The letter Y.
+  Z,             ///< The letter Z.
+  NUM1,          ///< The digit 1 of the top row.
+  NUM2,          ///< The digit 2 of the top row.
+  NUM3,          ///< The digit 3 of the top row.
+  NUM4,          ///< The digit 4 of the top row.
+  NUM5,          ///< The digit 5 of the top row.
+  NUM6,          ///< The digit 6 of the top row.
+  NUM7,          ///< The digit 7 of the top row.
+  NUM8,          ///< The digit 8 of the top row.
+  NUM9,          ///< The digit 9 of the top row.
+  NUM0,          ///< The digit 0 of the top row.
 };
 
+/// The highest key value; the keys held down are looked for from 0 up to it.
 const int MAX_KEY = NUM0;
 
+/// What happened to the key.
 enum KeyboardAction : int {
-  KEY_PRESSED = 0,
-  KEY_RELEASED = 1,
-  KEY_DOWN = 2,
+  KEY_PRESSED = 0,  ///< The key went down.
+  KEY_RELEASED = 1, ///< The key went up.
+  KEY_DOWN = 2,     ///< The key is held down at this pass.
 };
 
+/// A key went down, went up, or is held down at this pass.
 class EventKeyboard : public Event {
 public:
+  /// An undefined key, pressed.
   EventKeyboard() { setType(KEYBOARD_EVENT); }
+  /// The action happened to key k.
   EventKeyboard(Key k, KeyboardAction action) : key(k), keyboardAction(action) {
     setType(KEYBOARD_EVENT);
   }
 
+  /// The key.
   Key getKey() const { return key; }
+  /// Sets the key.
   void setKey(Key k) { key = k; }
+  /// Whether the key went down, went up or is held down.
   KeyboardAction getKeyboardAction() const { return keyboardAction; }
+  /// Sets what happened to the key.
   void setKeyboardAction(KeyboardAction action) { keyboardAction = action; }
 
 private:

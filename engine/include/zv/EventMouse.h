@@ -1,39 +1,50 @@
 #pragma once
-// The pointer moved, a button went down, or a button is held down at this pass.
+/// \file
+/// The pointer moved, a button went down, or a button is held down at this pass.
 
 #include <zv/Event.h>
 #include <zv/ValueTypes.h>
 
 namespace zv {
 
+/// What the mouse did.
 enum MouseAction : int {
-  UNDEFINED_MOUSE_ACTION = -1,
-  CLICKED = 0,
-  PRESSED = 1,
-  MOVED = 2,
+  UNDEFINED_MOUSE_ACTION = -1, ///< No action.
+  CLICKED = 0,                 ///< A button went down.
+  PRESSED = 1,                 ///< A button is held down at this pass.
+  MOVED = 2,                   ///< The pointer moved.
 };
 
+/// The mouse buttons the engine tells apart.
 enum MouseButton : int {
-  UNDEFINED_MOUSE_BUTTON = -1,
-  LEFT = 0,
-  RIGHT = 1,
-  MIDDLE = 2,
+  UNDEFINED_MOUSE_BUTTON = -1, ///< No button, as when the pointer moved.
+  LEFT = 0,                    ///< The left button.
+  RIGHT = 1,                   ///< The right button.
+  MIDDLE = 2,                  ///< The middle button.
 };
 
+/// The pointer moved, a button went down, or a button is held down at this pass.
 class EventMouse : public Event {
 public:
+  /// An undefined action of no button at the origin.
   EventMouse() { setType(MOUSE_EVENT); }
+  /// The action of button with the pointer at where.
   EventMouse(MouseAction action, MouseButton button, Vector where)
       : mouseAction(action), mouseButton(button), mousePosition(where) {
     setType(MOUSE_EVENT);
   }
 
+  /// Whether the pointer moved, a button went down or a button is held.
   MouseAction getMouseAction() const { return mouseAction; }
+  /// Sets what the mouse did.
   void setMouseAction(MouseAction action) { mouseAction = action; }
+  /// The button, or UNDEFINED_MOUSE_BUTTON when the pointer moved.
   MouseButton getMouseButton() const { return mouseButton; }
+  /// Sets the button.
   void setMouseButton(MouseButton button) { mouseButton = button; }
-  // In cells, relative to the window, fractional.
+  /// In cells, relative to the window, fractional.
   Vector getMousePosition() const { return mousePosition; }
+  /// Sets the pointer's position, in cells relative to the window.
   void setMousePosition(Vector where) { mousePosition = where; }
 
 private:

@@ -1,12 +1,15 @@
 #pragma once
-// Tells an object that its move has just taken it wholly outside the world.
+/// \file
+/// Tells an object that its move has just taken it wholly outside the world.
 
 #include <zv/Event.h>
 
 namespace zv {
 
+/// Tells an object that its move has just taken it wholly outside the world.
 class EventOut : public Event {
 public:
+  /// An event of type OUT_EVENT.
   EventOut() { setType(OUT_EVENT); }
 };
 

@@ -1,19 +1,24 @@
 #pragma once
-// One picture of a sprite: a rectangle of characters stored row after row.
+/// \file
+/// One picture of a sprite: a rectangle of characters stored row after row.
 
 #include <string>
 
 namespace zv {
 
+/// One picture of a sprite: a rectangle of characters stored row after row.
 class Frame {
 public:
-  // The empty frame, which stands for "no frame" wherever a frame is returned.
+  /// The empty frame, which stands for "no frame" wherever a frame is returned.
   Frame() = default;
-  // The character for column x and row y is at index y * width + x of the string.
+  /// The character for column x and row y is at index y * width + x of the string.
   Frame(int width, int height, std::string string);
 
+  /// The number of columns.
   int getWidth() const { return width; }
+  /// The number of rows.
   int getHeight() const { return height; }
+  /// The characters, row after row.
   const std::string &getString() const { return string; }
 
 private:

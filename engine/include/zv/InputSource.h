@@ -1,32 +1,47 @@
 #pragma once
-// Where the input manager reads the player's actions: the window's pending events and
-// the keys and buttons held down now, in the engine's own keys and buttons.
+/// \file
+/// Where the input manager reads the player's actions: the window's pending events and
+/// the keys and buttons held down now, in the engine's own keys and buttons.
 
 #include <zv/EventKeyboard.h>
 #include <zv/EventMouse.h>
 
 namespace zv {
 
+/// One event of the window, in the engine's terms.
 struct WindowEvent {
-  enum Kind { CLOSED, KEY_PRESS, KEY_RELEASE, POINTER_MOVED, BUTTON_PRESSED, OTHER };
-  Kind kind = OTHER;
-  Key key = UNDEFINED_KEY;
-  MouseButton button = UNDEFINED_MOUSE_BUTTON;
-  int x = 0; // pointer position in pixels
-  int y = 0;
+  /// What happened.
+  enum Kind {
+    CLOSED,         ///< The window was asked to close.
+    KEY_PRESS,      ///< A key went down.
+    KEY_RELEASE,    ///< A key went up.
+    POINTER_MOVED,  ///< The pointer moved to x, y.
+    BUTTON_PRESSED, ///< A mouse button went down at x, y.
+    OTHER           ///< Anything else, which the engine ignores.
+  };
+  Kind kind = OTHER;                           ///< What happened.
+  Key key = UNDEFINED_KEY;                     ///< The key, for KEY_PRESS and KEY_RELEASE.
+  MouseButton button = UNDEFINED_MOUSE_BUTTON; ///< The button, for BUTTON_PRESSED.
+  int x = 0;                                   ///< The pointer's position in pixels, across.
+  int y = 0;                                   ///< The pointer's position in pixels, down.
 };
 
+/// The player's keyboard and mouse as the input manager reads them: the SFML window's
+/// own, or a test's scripted input.
 class InputSource {
 public:
+  /// Nothing to release here.
   virtual ~InputSource() = default;
 
-  // Called once at the start of every pass, before anything is read.
+  /// Called once at the start of every pass, before anything is read.
   virtual void beginPass() {}
-  // The oldest pending window event; false when none is left.
+  /// The oldest pending window event; false when none is left.
   virtual bool pollEvent(WindowEvent &event) = 0;
+  /// Whether the key is held down now.
   virtual bool isKeyPressed(Key key) = 0;
+  /// Whether the mouse button is held down now.
   virtual bool isButtonPressed(MouseButton button) = 0;
-  // The pointer relative to the desktop's top-left corner, in pixels.
+  /// The pointer relative to the desktop's top-left corner, in pixels.
   virtual void getPointerPosition(int &x, int &y) = 0;
 };
 

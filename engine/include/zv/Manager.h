@@ -1,5 +1,6 @@
 #pragma once
-// The base of every engine manager: a name, a started flag and the event broadcast.
+/// \file
+/// The base of every engine manager: a name, a started flag and the event broadcast.
 
 #include <string>
 
@@ -7,6 +8,7 @@ namespace zv {
 
 class Event;
 
+/// The base of every engine manager: a name, a started flag and the event broadcast.
 class Manager {
 public:
   Manager() = default;
@@ -14,15 +16,20 @@ public:
   Manager &operator=(const Manager &) = delete;
   virtual ~Manager() = default;
 
+  /// Marks the manager started; 0 on success (the base never fails).
   virtual int startUp();
+  /// Marks the manager no longer started.
   virtual void shutDown();
 
+  /// True between a successful start-up and the shut-down.
   bool isStarted() const { return started; }
+  /// Names the kind of manager ("Manager" until a manager names itself).
   void setType(const std::string &newType) { type = newType; }
+  /// The kind of manager.
   const std::string &getType() const { return type; }
 
-  // Offers the event to every object in the world, in list order, and returns how many
-  // objects it was offered to. Objects made by a handler do not see this event.
+  /// Offers the event to every object in the world, in list order, and returns how many
+  /// objects it was offered to. Objects made by a handler do not see this event.
   int onEvent(const Event &event) const;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
-// Everything in the game world is an Object: it has an identity, a place, a box, a
-// drawing layer, a way of taking part in collisions and perhaps an animated sprite.
+/// \file
+/// Everything in the game world is an Object: it has an identity, a place, a box, a
+/// drawing layer, a way of taking part in collisions and perhaps an animated sprite.
 
 #include <zv/ValueTypes.h>
 
@@ -12,68 +13,106 @@ namespace zv {
 class Event;
 class Sprite;
 
+/// The highest drawing layer; the world draws layers 0 to MAX_ALTITUDE, lowest first.
 const int MAX_ALTITUDE = 4;
 
+/// How an object takes part in collisions.
 enum Solidness : int {
-  HARD = 0,
-  SOFT = 1,
-  SPECTRAL = 2,
+  HARD = 0,     ///< Collides, and two hard objects block each other's moves.
+  SOFT = 1,     ///< Collides, but blocks only the moves of objects set to no-soft.
+  SPECTRAL = 2, ///< Takes no part in collisions.
 };
 
+/// Everything in the game world is an Object: it has an identity, a place, a box, a
+/// drawing layer, a way of taking part in collisions and perhaps an animated sprite.
 class Object {
 public:
-  // Takes the next id and enters the world, unless the world is full.
+  /// Takes the next id and enters the world, unless the world is full.
   Object();
   Object(const Object &) = delete;
   Object &operator=(const Object &) = delete;
-  // Leaves the world's list, if it is there.
+  /// Leaves the world's list, if it is there.
   virtual ~Object();
 
-  // 1 when the event was handled, 0 when it was ignored.
+  /// 1 when the event was handled, 0 when it was ignored.
   virtual int eventHandler(const Event &event);
+  /// Draws the current frame of the sprite at the position and moves the animation on;
+  /// an object without a sprite draws nothing.
   virtual void draw();
 
+  /// The id, unique in the process: ids count up from 0 and are never reused.
   int getId() const { return id; }
+  /// Names the kind of object ("Object" until it is named).
   void setType(const std::string &newType) { type = newType; }
+  /// The kind of object.
   const std::string &getType() const { return type; }
+  /// Places the object at where, in world cells, and tells the world so.
   void setPosition(Vector where);
+  /// The position, in world cells.
   Vector getPosition() const { return position; }
+  /// Sets the drawing layer: higher layers are drawn over lower ones.
   void setAltitude(int newAltitude) { altitude = newAltitude; }
+  /// The drawing layer (2 until set).
   int getAltitude() const { return altitude; }
+  /// Sets how the object takes part in collisions, and tells the world so.
   void setSolidness(Solidness newSolidness);
+  /// How the object takes part in collisions (HARD until set).
   Solidness getSolidness() const { return solidness; }
-  // HARD and SOFT take part in collisions; every other value is as good as SPECTRAL.
+  /// HARD and SOFT take part in collisions; every other value is as good as SPECTRAL.
   bool isSolid() const { return static_cast<unsigned>(solidness) <= SOFT; }
+  /// When true, soft objects block this object's moves.
   void setNoSoft(bool value) { noSoft = value; }
+  /// True when soft objects block this object's moves.
   bool getNoSoft() const { return noSoft; }
+  /// Sets the box, relative to the position, and tells the world so.
   void setBox(Box newBox);
+  /// The box, relative to the position.
   Box getBox() const { return box; }
-  // Stored with length 1, or as it is when it has no length.
+  /// Stored with length 1, or as it is when it has no length.
   void setDirection(Vector newDirection);
+  /// The direction of motion, as setDirection() stored it.
   Vector getDirection() const { return direction; }
+  /// Sets the speed, in cells per pass of the game loop.
   void setSpeed(float newSpeed) { speed = newSpeed; }
+  /// The speed, in cells per pass of the game loop.
   float getSpeed() const { return speed; }
+  /// The direction times the speed: the displacement the world applies at each pass.
   Vector getVelocity() const { return direction * speed; }
-  // Attaches a sprite, restarts its animation and fits the box to it; none detaches.
+  /// Attaches a sprite, restarts its animation and fits the box to it; none detaches.
   void setSprite(Sprite *newSprite);
+  /// The sprite, or none.
   Sprite *getSprite() const { return sprite; }
+  /// When true, the sprite is drawn centred on the position.
   void setCentered(bool value) { centered = value; }
+  /// True when the sprite is drawn centred on the position.
   bool isCentered() const { return centered; }
+  /// Sets the index of the frame drawn next.
   void setSpriteIndex(int index) { spriteIndex = index; }
+  /// The index of the frame drawn next.
   int getSpriteIndex() const { return spriteIndex; }
+  /// Sets how many draws each frame is shown for; 0 stops the animation.
   void setSpriteSlowdown(int slowdown) { spriteSlowdown = slowdown; }
+  /// How many draws each frame is shown for; 0 when the animation is stopped.
   int getSpriteSlowdown() const { return spriteSlowdown; }
+  /// Sets the count of draws the current frame has been shown for.
   void setSpriteSlowdownCount(int count) { spriteSlowdownCount = count; }
+  /// The count of draws the current frame has been shown for.
   int getSpriteSlowdownCount() const { return spriteSlowdownCount; }
+  /// Sets the sprite character that is not drawn, leaving what is under it; '0' leaves
+  /// every character drawn.
   void setTransparency(char character) { transparency = character; }
+  /// The sprite character that is not drawn; '0' (until set) for none.
   char getTransparency() const { return transparency; }
+  /// When true, the cell of each sprite character is painted black before it is drawn.
   void setBackground(bool value) { background = value; }
+  /// True (until set) when sprite characters are drawn over a black cell.
   bool hasBackground() const { return background; }
-  // View objects place themselves relative to the view: the world draws them wherever
-  // their box is.
+  /// View objects place themselves relative to the view: the world draws them wherever
+  /// their box is.
   bool isDrawnAnywhere() const { return drawnAnywhere; }
 
 protected:
+  /// When true, the world draws the object wherever its box is.
   void setDrawnAnywhere(bool value) { drawnAnywhere = value; }
 
 private:
@@ -96,22 +135,23 @@ private:
   bool drawnAnywhere = false;
 };
 
-// The object's box placed at its own position, or at another one. Collision searches
-// ask these for every neighbour, so they are written out here.
+/// The object's box placed at its own position, or at another one. Collision searches
+/// ask these for every neighbour, so they are written out here.
 inline Box getWorldBox(const Object *object, Vector where) {
   const Box box = object->getBox();
   return Box(box.corner + where, box.farCorner + where);
 }
+/// The object's box placed at its own position.
 inline Box getWorldBox(const Object *object) {
   return getWorldBox(object, object->getPosition());
 }
 
-// Whether the closed ranges [a, a + aw] and [b, b + bw] share a point; false for NaN.
+/// Whether the closed ranges [a, a + aw] and [b, b + bw] share a point; false for NaN.
 inline bool rangesOverlap(float a, float aw, float b, float bw) {
   return (b >= a && b <= a + aw) || (a >= b && a <= b + bw);
 }
 
-// Closed intervals on both axes: boxes that only touch overlap; NaN overlaps nothing.
+/// Closed intervals on both axes: boxes that only touch overlap; NaN overlaps nothing.
 inline bool boxIntersectsBox(const Box &a, const Box &b) {
   // A box with a coordinate that is not a number overlaps nothing, wherever it is.
   if (std::isnan(a.corner.x) || std::isnan(a.corner.y) || std::isnan(a.farCorner.x) ||

@@ -1,6 +1,7 @@
 #pragma once
-// Keeps every sprite and sound of the game under a short label ("gun-tower", "laser"),
-// loaded once at start-up and handed out by pointer.
+/// \file
+/// Keeps every sprite and sound of the game under a short label ("gun-tower", "laser"),
+/// loaded once at start-up and handed out by pointer.
 
 #include <zv/Manager.h>
 #include <zv/Sound.h>
@@ -12,26 +13,33 @@
 
 namespace zv {
 
-const int MAX_SPRITES = 1000;
-const int MAX_SOUNDS = 128;
+const int MAX_SPRITES = 1000; ///< The most sprites the resource manager holds.
+const int MAX_SOUNDS = 128;   ///< The most sounds the resource manager holds.
 
+/// Keeps every sprite and sound of the game under a short label, handed out by pointer.
 class ResourceManager : public Manager {
 public:
+  /// The one resource manager.
   static ResourceManager &getInstance();
   ~ResourceManager() override = default;
 
+  /// Starts with no sprite and no sound stored and marks the manager started; 0.
   int startUp() override;
-  // Destroys every sprite; the sounds stay loaded until the program ends.
+  /// Destroys every sprite; the sounds stay loaded until the program ends.
   void shutDown() override;
 
-  // Reads the sprite file and stores the sprite under label; -1 when it cannot.
+  /// Reads the sprite file and stores the sprite under label; -1 when it cannot.
+  /// Returns 0 when stored; a full table or a bad file is logged.
   int loadSprite(const std::string &fileName, const std::string &label);
-  // The first sprite stored under exactly this label, or none.
+  /// The first sprite stored under exactly this label, or none.
+  /// None is logged as a warning.
   Sprite *getSprite(const std::string &label) const;
 
-  // Loads the sound file into the next free slot under label; -1 when it cannot.
+  /// Loads the sound file into the next free slot under label; -1 when it cannot.
+  /// Returns 0 when loaded; a full table or a file that does not load is logged.
   int loadSound(const std::string &fileName, std::string label);
-  // The first sound stored under exactly this label, or none.
+  /// The first sound stored under exactly this label, or none.
+  /// None is logged as a warning.
   Sound *getSound(const std::string &label);
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
-// A picture of one or more frames of the same size, drawn in a single colour. Sprites
-// are read once from their files and owned by the resource manager; everyone else
-// holds a pointer.
+/// \file
+/// A picture of one or more frames of the same size, drawn in a single colour. Sprites
+/// are read once from their files and owned by the resource manager; everyone else
+/// holds a pointer.
 
 #include <zv/Frame.h>
 #include <zv/ValueTypes.h>
@@ -11,27 +12,40 @@
 
 namespace zv {
 
+/// A picture of one or more frames of the same size, drawn in a single colour.
 class Sprite {
 public:
-  // A sprite with room for at most maxFrameCount frames and none added yet.
+  /// A sprite with room for at most maxFrameCount frames and none added yet.
+  /// A negative count is taken as 0.
   explicit Sprite(int maxFrameCount);
   Sprite(const Sprite &) = delete;
   Sprite &operator=(const Sprite &) = delete;
 
+  /// The width of every frame, in cells.
   int getWidth() const { return width; }
+  /// Sets the width every frame must have.
   void setWidth(int newWidth) { width = newWidth; }
+  /// The height of every frame, in cells.
   int getHeight() const { return height; }
+  /// Sets the height every frame must have.
   void setHeight(int newHeight) { height = newHeight; }
+  /// The colour the sprite is drawn in (COLOR_DEFAULT until set).
   Color getColor() const { return color; }
+  /// Sets the colour the sprite is drawn in.
   void setColor(Color newColor) { color = newColor; }
+  /// The label the sprite is found by ("NoName" until set).
   const std::string &getLabel() const { return label; }
+  /// Sets the label the sprite is found by.
   void setLabel(const std::string &newLabel) { label = newLabel; }
+  /// The number of frames added so far.
   int getFrameCount() const { return frameCount; }
+  /// The most frames the sprite takes.
   int getMaxFrameCount() const { return maxFrameCount; }
 
-  // A copy of the frame at index, or the empty frame when there is none there.
+  /// A copy of the frame at index, or the empty frame when there is none there.
   const Frame &getFrame(int index) const;
-  // Appends a copy of the frame; -1 when the sprite is full or the size does not match.
+  /// Appends a copy of the frame; -1 when the sprite is full or the size does not match.
+  /// Returns 0 when appended; every refusal is logged, as is running out of memory (-1).
   int addFrame(const Frame &frame);
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
-// A platform for tests: time stands still until a sleep or a test moves it on, and
-// the desktop has whatever size the test gives it.
+/// \file
+/// A platform for tests: time stands still until a sleep or a test moves it on, and
+/// the desktop has whatever size the test gives it.
 
 #include <zv/Platform.h>
 
@@ -8,8 +9,14 @@
 
 namespace zv {
 
+/// The operating system's services as a test wants them: a clock that moves only when
+/// the game sleeps or the test advances it, a desktop of a given size, a fixed time of
+/// day and calendar, and stop signals on demand. It records every sleep and every timer
+/// resolution request.
 class ManualPlatform : public Platform {
 public:
+  /// A desktop of this size and a clock at 0; the time of day follows the clock from
+  /// midnight.
   ManualPlatform(int desktopWidth = 960, int desktopHeight = 600);
 
   bool getDesktopSize(int &width, int &height) override;
@@ -21,18 +28,26 @@ public:
   long long getCalendarSeconds() override;
   int getStopSignal() override { return stopSignal; }
 
+  /// Whether a display can be opened: without one, getDesktopSize() fails.
   void setDisplayAvailable(bool available) { displayAvailable = available; }
+  /// The desktop's size in pixels from now on.
   void setDesktopSize(int width, int height);
+  /// Moves the clock on, as if so much time had passed.
   void advance(long long milliseconds) { now += milliseconds; }
-  // Every reading of the clock moves it on by this much, to stand for work done.
+  /// Every reading of the clock moves it on by this much, to stand for work done.
   void setTickPerReading(long long milliseconds) { tickPerReading = milliseconds; }
+  /// Whether the time of day can be had: without it, getLocalTimeOfDay() fails.
   void setTimeOfDayAvailable(bool available) { timeOfDayAvailable = available; }
+  /// The calendar time getCalendarSeconds() gives, which seeds the random generator.
   void setCalendarSeconds(long long seconds) { calendarSeconds = seconds; }
-  // As if this signal to end had just arrived.
+  /// As if this signal to end had just arrived.
   void setStopSignal(int number) { stopSignal = number; }
 
+  /// Every sleep asked for, in milliseconds, oldest first.
   const std::vector<long> &getSleeps() const { return sleeps; }
+  /// How often a 1 ms timer resolution was asked for.
   int getResolutionRequests() const { return resolutionRequests; }
+  /// How often it was given back.
   int getResolutionReleases() const { return resolutionReleases; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
-// Input for tests: window events queued by the test, keys and buttons it holds down,
-// and a script that runs at the start of every pass to act like a player.
+/// \file
+/// Input for tests: window events queued by the test, keys and buttons it holds down,
+/// and a script that runs at the start of every pass to act like a player.
 
 #include <zv/InputSource.h>
 
@@ -10,6 +11,8 @@
 
 namespace zv {
 
+/// The player as a test plays it: window events the test queues, keys and buttons it
+/// holds, a pointer it places, and a script run at the start of every pass.
 class ScriptedInput : public InputSource {
 public:
   void beginPass() override;
@@ -18,21 +21,34 @@ public:
   bool isButtonPressed(MouseButton button) override { return heldButtons.count(button) > 0; }
   void getPointerPosition(int &x, int &y) override;
 
-  // Runs at the start of every pass with the number of passes begun so far (1, 2, ...).
+  /// Runs at the start of every pass with the number of passes begun so far (1, 2, ...).
   void setScript(std::function<void(int pass)> script) { onPass = std::move(script); }
+  /// The number of passes begun so far.
   int getPasses() const { return passes; }
 
+  /// Queues a window event, to be read in the next pass after those queued before.
   void queue(WindowEvent event) { pending.push_back(event); }
+  /// Queues a key going down.
   void queueKeyPress(Key key);
+  /// Queues a key going up.
   void queueKeyRelease(Key key);
+  /// Queues the pointer moving to this pixel of the window, and places it there.
   void queuePointerMove(int x, int y);
+  /// Queues a mouse button going down at this pixel of the window.
   void queueButtonPress(MouseButton button, int x, int y);
+  /// Queues the window's close request, as its close button makes it.
   void queueClose();
+  /// Holds the key down from now on, until released.
   void holdKey(Key key) { heldKeys.insert(key); }
+  /// Lets the key go.
   void releaseKey(Key key) { heldKeys.erase(key); }
+  /// Holds the mouse button down from now on, until released.
   void holdButton(MouseButton button) { heldButtons.insert(button); }
+  /// Lets the mouse button go.
   void releaseButton(MouseButton button) { heldButtons.erase(button); }
+  /// Places the pointer at this pixel of the window, without an event.
   void setPointer(int x, int y);
+  /// The window events queued and not yet read.
   size_t getPendingCount() const { return pending.size(); }
 
 private:
