@@ -34,9 +34,15 @@ protected:
   int sync() override {
     const std::string message = oneLine(pending);
     pending.clear();
-    if (message.empty() || seen.size() >= MAX_DISTINCT_MESSAGES || !seen.insert(message).second)
-      return 0;
     LogManager &log = LogManager::getInstance();
+    if (seen.size() >= MAX_DISTINCT_MESSAGES) {
+      if (!full)
+        log.writeLog("WARN  SFML: more messages than the log keeps; the rest are left out");
+      full = true;
+      return 0;
+    }
+    if (message.empty() || !seen.insert(message).second)
+      return 0;
     log.writeLog("WARN  SFML: %s", message.c_str());
     if (message == NO_AUDIO_DEVICE)
       log.writeLog("WARN  No sound device could be opened: the game plays without sound");
@@ -66,6 +72,7 @@ private:
 
   std::string pending;
   std::set<std::string> seen;
+  bool full = false;
 };
 
 } // namespace
