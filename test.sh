@@ -5,7 +5,12 @@
 #   checks    clang-format over every C++ source, shellcheck over every script, and
 #             clang-tidy (the checks in .clang-tidy) over the engine and the game
 #   default   configure, build and run every CTest test of the default preset: the
-#             engine and game tests, and the real-window tests under Xvfb
+#             engine and game tests (each case alone, and each program whole in one
+#             process), and the real-window tests under Xvfb
+#   engine    the engine's reference (Doxygen, a warning fails it), then the example game
+#             of examples/dodge built against the engine installed into a scratch prefix
+#             (find_package) and against this checkout (add_subdirectory), its headless
+#             test, and a game of it in a real window under Xvfb
 #   asan      the same with AddressSanitizer and UndefinedBehaviorSanitizer
 #   fuzz      build the sprite-file fuzzer with clang and run it for 60 seconds
 #   package   make the Debian package, check it with lintian, install it with apt-get,
@@ -17,8 +22,8 @@
 # The default and asan presets are configured here with warnings as errors; a build by
 # hand keeps them warnings.
 #
-# ./test.sh --quick runs only the checks, the default stage and the Windows build, without
-# Wine.
+# ./test.sh --quick runs only the checks, the default and engine stages and the Windows
+# build, without Wine.
 # The Windows build takes SFML's source archive from $ZV_VENDOR_DIR (../shared/vendor
 # beside this folder unless set); nothing is downloaded.
 set -euo pipefail
@@ -27,8 +32,8 @@ root_dir=$(pwd)
 
 usage() {
   echo "usage: $0 [--quick]"
-  echo "  (no option)  every stage: checks, default, asan, fuzz, package, windows"
-  echo "  --quick      only the checks, the default preset and the Windows build, without Wine"
+  echo "  (no option)  every stage: checks, default, engine, asan, fuzz, package, windows"
+  echo "  --quick      only the checks, the default and engine stages and the Windows build, without Wine"
 }
 
 quick=0
@@ -75,7 +80,7 @@ source tools/install-missing.bash
 # The build (the same list as ./play.sh), then what the tests drive the game with.
 packages=(cmake g++ make libsfml-dev libx11-dev fonts-inconsolata libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind g++-mingw-w64-x86-64 wine wine64
-  desktop-file-utils clang-format clang-tidy shellcheck)
+  desktop-file-utils clang-format clang-tidy shellcheck doxygen)
 if ((quick == 0)); then
   packages+=(clang libclang-rt-14-dev dpkg-dev file lintian)
 fi
@@ -113,6 +118,17 @@ run_preset() {
 
 begin default "the default preset: build and every test"
 run_preset default
+end
+
+begin engine "the engine's reference, and the example game built as another project builds it"
+mkdir -p build && doxygen docs/Doxyfile
+echo "test.sh: the reference is in build/reference/html"
+engine_prefix=$root_dir/build/engine-prefix
+rm -rf "$engine_prefix"
+cmake --install build/default --component dev --prefix "$engine_prefix"
+tests/example/consumer.sh --prefix "$engine_prefix" build/example \
+  --window build/default/shots/dodge.png
+tests/example/consumer.sh --source "$root_dir" build/example-source
 end
 
 if ((quick == 0)); then

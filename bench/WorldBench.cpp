@@ -4,9 +4,9 @@
 #include <zv/DisplayManager.h>
 #include <zv/EventStep.h>
 #include <zv/GameManager.h>
-#include <zv/InputManager.h>
 #include <zv/InputSource.h>
 #include <zv/Object.h>
+#include <zv/Settings.h>
 #include <zv/SpriteFile.h>
 #include <zv/WorldManager.h>
 #include <zv/testing/ManualPlatform.h>
@@ -23,22 +23,15 @@ namespace {
 class Engine {
 public:
   Engine() {
-    zv::Platform::install(&clock);
-    zv::DisplayManager &display = zv::DisplayManager::getInstance();
-    display.measureDesktop();
-    display.useSurface(std::make_unique<zv::MemorySurface>());
-    zv::GameManager::getInstance().startUp();
+    zv::Settings settings;
+    settings.platform = std::make_unique<zv::ManualPlatform>(1920, 1080);
+    settings.surface = std::make_unique<zv::MemorySurface>();
+    zv::GameManager::getInstance().startUp(std::move(settings));
     zv::WorldManager::getInstance().setBoundary(zv::Box(zv::Vector(0, 0), zv::Vector(500, 500)));
   }
-  ~Engine() {
-    zv::GameManager::getInstance().shutDown();
-    zv::DisplayManager::getInstance().useSurface(nullptr);
-    zv::InputManager::getInstance().useInput(nullptr);
-    zv::Platform::install(nullptr);
-  }
-
-private:
-  zv::ManualPlatform clock{1920, 1080};
+  ~Engine() { zv::GameManager::getInstance().shutDown(); }
+  Engine(const Engine &) = delete;
+  Engine &operator=(const Engine &) = delete;
 };
 
 // A crowd of soft walkers spread over the world, each one cell wide.

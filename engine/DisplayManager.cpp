@@ -1,8 +1,10 @@
 #include <zv/DisplayManager.h>
 
+#include "SfmlSurface.h"
 #include <zv/Files.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
+#include <zv/Settings.h>
 #include <zv/Surface.h>
 #include <zv/WorldManager.h>
 
@@ -14,7 +16,6 @@ namespace zv {
 
 DisplayManager::DisplayManager() {
   setType("DisplayManager");
-  measureDesktop();
 }
 
 DisplayManager::~DisplayManager() = default;
@@ -24,11 +25,15 @@ DisplayManager &DisplayManager::getInstance() {
   return instance;
 }
 
-void DisplayManager::measureDesktop() {
+void DisplayManager::measure(const Settings &settings) {
   int width = 0, height = 0;
   desktopFound = Platform::get().getDesktopSize(width, height);
-  if (!desktopFound)
+  if (!desktopFound) {
     width = height = 0;
+  } else if (settings.windowed) {
+    width = settings.windowed->width;
+    height = settings.windowed->height;
+  }
   horizontalPixels = width;
   verticalPixels = height;
   LogManager::getInstance().writeLog("INFO  DisplayManger::DisplayManger(): Window size: %d, %d",
@@ -38,45 +43,41 @@ void DisplayManager::measureDesktop() {
   verticalCells = std::max(1, static_cast<int>(height / static_cast<float>(CELL_HEIGHT_PIXELS)));
 }
 
-namespace {
-// Handed over before the display exists: making it would log the desktop's size before
-// the log has started.
-std::unique_ptr<Surface> &chosenWindow() {
-  static std::unique_ptr<Surface> window;
-  return window;
-}
-} // namespace
-
-void DisplayManager::useWindow(std::unique_ptr<Surface> window) {
-  chosenWindow() = std::move(window);
-}
-
-void DisplayManager::useSurface(std::unique_ptr<Surface> replacement) {
-  surface = std::move(replacement);
-}
-
 bool DisplayManager::hasWindow() const {
   return surface && surface->isOpen();
 }
 
 int DisplayManager::startUp() {
+  return startUp(nullptr, Settings());
+}
+
+int DisplayManager::startUp(std::unique_ptr<Surface> window, const Settings &settings) {
   if (hasWindow())
     return 0;
   LogManager &log = LogManager::getInstance();
-  if (!surface)
-    surface = std::move(chosenWindow());
+  if (settings.windowed && (settings.windowed->width < 1 || settings.windowed->height < 1)) {
+    log.writeLog("Error  DisplayManager::startUp(): a window of %d x %d pixels cannot open",
+                 settings.windowed->width, settings.windowed->height);
+    return -1;
+  }
+  measure(settings);
+  surface = window ? std::move(window) : std::make_unique<SfmlSurface>();
   // Without a display the windowing library would abort the process, so it is not asked.
-  if (!desktopFound || !surface ||
-      !surface->open(horizontalCells, verticalCells, WINDOW_TITLE_DEFAULT)) {
+  const bool opened =
+      desktopFound &&
+      (settings.windowed ? surface->openWindowed(horizontalCells, verticalCells, horizontalPixels,
+                                                 verticalPixels, settings.title)
+                         : surface->open(horizontalCells, verticalCells, settings.title));
+  if (!opened) {
     log.writeLog("Error  DisplayWindow::StartUp(): Could not create winodw");
     return -1;
   }
-  if (!surface->loadFont(FONT_FILE_DEFAULT)) {
-    log.writeLog("Error  DisplayManager::StartUp(): Could not load font from file: %s.",
-                 FONT_FILE_DEFAULT);
+  const char *font = settings.fontFile.c_str();
+  if (!surface->loadFont(settings.fontFile)) {
+    log.writeLog("Error  DisplayManager::StartUp(): Could not load font from file: %s.", font);
     // The game ends before its window shows anything, so the terminal hears it too.
-    std::fprintf(stderr, "Could not load the font file %s from the working directory %s\n",
-                 FONT_FILE_DEFAULT, workingDirectory().c_str());
+    std::fprintf(stderr, "Could not load the font file %s from the working directory %s\n", font,
+                 workingDirectory().c_str());
     return -1;
   }
   return Manager::startUp();

@@ -1,12 +1,12 @@
 #include <zv/GameManager.h>
 
-#include "SfmlErrorLog.h"
 #include <zv/DisplayManager.h>
 #include <zv/EventStep.h>
 #include <zv/InputManager.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
 #include <zv/ResourceManager.h>
+#include <zv/Settings.h>
 #include <zv/WorldManager.h>
 
 namespace zv {
@@ -15,22 +15,41 @@ GameManager::GameManager() {
   setType("GameManager");
 }
 
+GameManager::~GameManager() {
+  if (platformInUse)
+    Platform::install(nullptr);
+}
+
 GameManager &GameManager::getInstance() {
   static GameManager instance;
   return instance;
 }
 
 int GameManager::startUp() {
+  return startUp(Settings());
+}
+
+int GameManager::startUp(Settings settings) {
+  for (const std::function<void()> &call : startCalls)
+    call();
+  // The new platform is in use before the one it replaces goes.
+  Platform::install(settings.platform.get());
+  platformInUse = std::move(settings.platform);
   Platform::get().catchStopSignals();
-  if (LogManager::getInstance().startUp() != 0)
+  LogManager &log = LogManager::getInstance();
+  if (log.startUp(settings.logFile) != 0)
     return -1;
-  logSfmlErrors();
   if (WorldManager::getInstance().startUp() != 0)
     return -1;
-  DisplayManager &display = DisplayManager::getInstance();
-  if (display.startUp() != 0)
+  if (settings.passMilliseconds < 1) {
+    log.writeLog("Error  GameManager::startUp(): a pass must last at least 1 millisecond, not %d",
+                 settings.passMilliseconds);
     return -1;
-  if (InputManager::getInstance().startUp() != 0)
+  }
+  DisplayManager &display = DisplayManager::getInstance();
+  if (display.startUp(std::move(settings.surface), settings) != 0)
+    return -1;
+  if (InputManager::getInstance().startUp(std::move(settings.input)) != 0)
     return -1;
   if (ResourceManager::getInstance().startUp() != 0)
     return -1;
@@ -40,6 +59,7 @@ int GameManager::startUp() {
                                         static_cast<float>(display.getVertical())));
   world.setBoundary(screen);
   world.setView(screen);
+  frameTime = settings.passMilliseconds;
   gameOver = false;
   paused = false;
   timerResolutionHeld = Platform::get().requestTimerResolution();

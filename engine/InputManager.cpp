@@ -21,19 +21,18 @@ InputManager &InputManager::getInstance() {
   return instance;
 }
 
-void InputManager::useInput(std::unique_ptr<InputSource> replacement) {
-  input = std::move(replacement);
+int InputManager::startUp() {
+  return startUp(nullptr);
 }
 
-int InputManager::startUp() {
+int InputManager::startUp(std::unique_ptr<InputSource> source) {
   DisplayManager &display = DisplayManager::getInstance();
   if (!display.isStarted()) {
     LogManager::getInstance().writeLog(
         "ERROR  InputManager::startUp() display manager not started");
     return -1;
   }
-  if (!input)
-    input = display.getSurface()->makeInput();
+  input = source ? std::move(source) : display.getSurface()->makeInput();
   display.getSurface()->setKeyRepeatEnabled(false);
   return Manager::startUp();
 }

@@ -1,5 +1,6 @@
 #include <zv/LogManager.h>
 
+#include "SfmlErrorLog.h"
 #include <zv/Files.h>
 #include <zv/Platform.h>
 
@@ -37,16 +38,21 @@ LogManager &LogManager::getInstance() {
 }
 
 int LogManager::startUp() {
+  return startUp(LOGFILE_NAME);
+}
+
+int LogManager::startUp(const std::string &fileName) {
   if (file)
     std::fclose(file);
-  file = std::fopen(LOGFILE_NAME, "w");
+  file = std::fopen(fileName.c_str(), "w");
   if (!file) {
     // With no log there is nowhere else to say why the game ends at once.
     const int reason = errno;
-    std::fprintf(stderr, "Could not open the log file %s for writing in %s: %s\n", LOGFILE_NAME,
+    std::fprintf(stderr, "Could not open the log file %s for writing in %s: %s\n", fileName.c_str(),
                  workingDirectory().c_str(), std::strerror(reason));
     return -1;
   }
+  logSfmlErrors();
   return Manager::startUp();
 }
 

@@ -14,7 +14,6 @@
 #include "Reticle.h"
 #include "RoadView.h"
 #include "RocketTower.h"
-#include "Tally.h"
 #include "TowerKind.h"
 #include "WaveView.h"
 #include <zv/DisplayManager.h>
@@ -28,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -136,13 +136,12 @@ void populateWorld() {
                                   static_cast<float>(display.getVerticalPixels() / 2)));
 
   createWaveViews();
-  getTally() = Tally();
   showRoad();
 }
 
-int zorvanMain() {
+int zorvanMain(zv::Settings settings) {
   zv::GameManager &game = zv::GameManager::getInstance();
-  if (game.startUp() != 0) {
+  if (game.startUp(std::move(settings)) != 0) {
     zv::LogManager::getInstance().writeLog("Error starting game manager!");
     game.shutDown();
     return 0;

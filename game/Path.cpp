@@ -2,6 +2,7 @@
 
 #include "PathState.h"
 #include <zv/DisplayManager.h>
+#include <zv/GameManager.h>
 #include <zv/LogManager.h>
 #include <zv/ResourceManager.h>
 #include <zv/Sprite.h>
@@ -11,6 +12,12 @@
 
 PathState &getPathState() {
   static PathState state;
+  // Every new game lays a path of its own: the nodes of the last one are gone.
+  static const bool resetsWithEachGame = [] {
+    zv::GameManager::getInstance().onStartUp([] { state = PathState(); });
+    return true;
+  }();
+  (void)resetsWithEachGame;
   return state;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The two ends of the path and its end marker, shared by the whole game.
+// The two ends of the path and its end marker, shared by the whole game and begun
+// afresh at every start-up of the engine.
 
 class Path;
 

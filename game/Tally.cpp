@@ -1,11 +1,18 @@
 #include "Tally.h"
 
 #include "WaveState.h"
+#include <zv/GameManager.h>
 
 #include <algorithm>
 
 Tally &getTally() {
   static Tally tally;
+  // Every new game counts from nothing.
+  static const bool resetsWithEachGame = [] {
+    zv::GameManager::getInstance().onStartUp([] { tally = Tally(); });
+    return true;
+  }();
+  (void)resetsWithEachGame;
   return tally;
 }
 

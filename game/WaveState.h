@@ -1,5 +1,6 @@
 #pragma once
-// The current wave's number and the enemies alive, shared by the enemies and the waves.
+// The current wave's number and the enemies alive, shared by the enemies and the waves
+// and begun afresh at every start-up of the engine.
 
 namespace zv {
 class ViewObject;

@@ -1,12 +1,10 @@
 // The program's entry: everything happens in the game's own main, in the desktop's window.
 
-#include "DesktopWindow.h"
 #include "Game.h"
 #include "RunLock.h"
 
 int main(int, char **) {
   if (!holdRunDirectory())
     return 1;
-  useDesktopWindow();
   return zorvanMain();
 }

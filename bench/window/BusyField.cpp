@@ -12,15 +12,11 @@
 #include "Waves.h"
 #include <zv/DisplayManager.h>
 #include <zv/GameManager.h>
-#include <zv/InputManager.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
+#include <zv/Settings.h>
 #include <zv/WorldManager.h>
 #include <zv/testing/ScriptedInput.h>
-
-#if __has_include("DesktopWindow.h")
-#include "DesktopWindow.h"
-#endif
 
 #include <cstdio>
 #include <fstream>
@@ -55,14 +51,12 @@ int countOverruns() {
 } // namespace
 
 int main() {
-#if __has_include("DesktopWindow.h")
-  useDesktopWindow();
-#endif
+  zv::Settings settings;
   auto script = std::make_unique<zv::ScriptedInput>();
   zv::ScriptedInput *player = script.get();
-  zv::InputManager::getInstance().useInput(std::move(script));
+  settings.input = std::move(script);
   zv::GameManager &game = zv::GameManager::getInstance();
-  if (game.startUp() != 0 || loadResources() != 0) {
+  if (game.startUp(std::move(settings)) != 0 || loadResources() != 0) {
     std::fprintf(stderr, "busy-field: the engine did not start\n");
     return 1;
   }

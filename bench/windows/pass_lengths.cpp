@@ -7,7 +7,6 @@
 // default, about 5 s) and prints one line: the passes measured, how many lasted 30 to
 // 36 ms, how many more than 42 ms, and the shortest, median and longest pass.
 
-#include "DesktopWindow.h"
 #include "Game.h"
 #include "GameStart.h"
 #include <zv/Event.h>
@@ -70,7 +69,6 @@ int main(int argc, char **argv) {
     std::printf("pass-lengths: PASSES must be 2 or more\n");
     return 0;
   }
-  useDesktopWindow();
   zv::GameManager &game = zv::GameManager::getInstance();
   if (game.startUp() != 0) {
     std::printf("pass-lengths: the engine did not start (see zorvan.log)\n");

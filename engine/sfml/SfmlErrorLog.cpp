@@ -21,6 +21,13 @@ const size_t MAX_DISTINCT_MESSAGES = 256;
 // Collects what SFML writes up to each flush (its messages end with std::endl, some of
 // them several lines long) and logs it as one line the first time it is seen.
 class LogBuffer : public std::streambuf {
+public:
+  // A log written anew hears every message again.
+  void forget() {
+    seen.clear();
+    full = false;
+  }
+
 protected:
   int_type overflow(int_type character) override {
     if (character != traits_type::eof())
@@ -80,6 +87,7 @@ private:
 void logSfmlErrors() {
   // Never destroyed, so a message SFML writes while the program exits still has a home.
   static LogBuffer *const buffer = new LogBuffer();
+  buffer->forget();
   sf::err().rdbuf(buffer);
 }
 

@@ -6,7 +6,8 @@
 namespace zv {
 
 // From now on, to the end of the program, SFML's messages go to the log (and nowhere
-// while it is shut: the sounds let go of their voices only at exit). Safe to call again.
+// while it is shut: the sounds let go of their voices only at exit), each distinct one
+// once in every log written anew. The log's start-up calls it.
 void logSfmlErrors();
 
 } // namespace zv

@@ -87,7 +87,8 @@ bool SfmlInput::isButtonPressed(MouseButton button) {
 }
 
 void SfmlInput::getPointerPosition(int &x, int &y) {
-  const sf::Vector2i where = sf::Mouse::getPosition();
+  // The desktop's corner, for the borderless window that lies there.
+  const sf::Vector2i where = sf::Mouse::getPosition(window);
   x = where.x;
   y = where.y;
 }

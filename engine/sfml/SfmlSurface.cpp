@@ -7,6 +7,8 @@
 #include <zv/Files.h>
 #include <zv/Platform.h>
 
+#include <algorithm>
+
 namespace zv {
 
 std::unique_ptr<CellRenderer> SfmlSurface::makeRenderer(const sf::Font &font,
@@ -22,16 +24,33 @@ bool SfmlSurface::open(int columns, int rows, const std::string &title) {
   int widthPixels = 0, heightPixels = 0;
   if (!Platform::get().getDesktopSize(widthPixels, heightPixels))
     return false;
+  return openWindow(columns, rows, widthPixels, heightPixels, title, true);
+}
+
+bool SfmlSurface::openWindowed(int columns, int rows, int widthPixels, int heightPixels,
+                               const std::string &title) {
+  return openWindow(columns, rows, widthPixels, heightPixels, title, false);
+}
+
+bool SfmlSurface::openWindow(int columns, int rows, int widthPixels, int heightPixels,
+                             const std::string &title, bool borderless) {
   geometry = CellGeometry(widthPixels, heightPixels, columns, rows);
   window = std::make_unique<sf::RenderWindow>(
       sf::VideoMode(static_cast<unsigned>(widthPixels), static_cast<unsigned>(heightPixels), 32),
-      title, sf::Style::None);
+      title, borderless ? sf::Style::None : sf::Style::Default);
   if (!window->isOpen()) {
     window.reset();
     return false;
   }
-  window->setPosition(sf::Vector2i(0, 0));
-  window->setMouseCursorVisible(false);
+  int desktopWidth = 0, desktopHeight = 0;
+  if (borderless) {
+    window->setPosition(sf::Vector2i(0, 0));
+    window->setMouseCursorVisible(false);
+  } else if (Platform::get().getDesktopSize(desktopWidth, desktopHeight)) {
+    // In the middle of the desktop: where SFML puts it, part of it can lie off the screen.
+    window->setPosition(sf::Vector2i(std::max(0, (desktopWidth - widthPixels) / 2),
+                                     std::max(0, (desktopHeight - heightPixels) / 2)));
+  }
   window->setVerticalSyncEnabled(true);
   window->setActive(true);
   watchWindow(window->getSystemHandle());

@@ -1,5 +1,6 @@
 #pragma once
-// The real window, the size of the desktop. It alone knows the cells' pixels; its
+// The real window: borderless the size of the desktop, or a decorated window of a
+// given size. It alone knows the cells' pixels; its
 // characters go through the batched renderer, or one by one when built with
 // ZV_PER_CELL_SURFACE.
 
@@ -18,6 +19,9 @@ public:
   // Nothing of the windowing library is asked until the window opens; it covers the
   // desktop, divided into the cells it is given.
   bool open(int columns, int rows, const std::string &title) override;
+  // A window with the desktop's decorations and the cursor showing.
+  bool openWindowed(int columns, int rows, int widthPixels, int heightPixels,
+                    const std::string &title) override;
   bool isOpen() const override;
   void close() override;
   bool loadFont(const std::string &fileName) override;
@@ -31,6 +35,9 @@ public:
   static std::unique_ptr<CellRenderer> makeRenderer(const sf::Font &font, CellGeometry geometry);
 
 private:
+  bool openWindow(int columns, int rows, int widthPixels, int heightPixels,
+                  const std::string &title, bool borderless);
+
   CellGeometry geometry;
   sf::Font font;
   std::unique_ptr<sf::RenderWindow> window;

@@ -1,10 +1,10 @@
 // The collision grid must answer exactly as a scan of the whole world would: the same
 // objects, in list order, however objects move, change their boxes and come and go.
 
-#include "TestEngine.h"
 #include <zv/Object.h>
 #include <zv/ObjectList.h>
 #include <zv/WorldManager.h>
+#include <zv/testing/TestEngine.h>
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <zv/WorldManager.h>
 
 #include "Journal.h"
-#include "TestEngine.h"
+#include <zv/testing/TestEngine.h>
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,14 @@
 #include <zv/LogManager.h>
 #include <zv/Object.h>
 #include <zv/Platform.h>
+#include <zv/Settings.h>
 #include <zv/Sprite.h>
 #include <zv/WorldManager.h>
 #include <zv/testing/ManualPlatform.h>
 #include <zv/testing/MemorySurface.h>
 
-#include "TestEngine.h"
+#include "ScratchDir.h"
+#include <zv/testing/TestEngine.h>
 
 #include <gtest/gtest.h>
 
@@ -66,13 +68,14 @@ public:
 class DisplayTest : public ::testing::Test {
 protected:
   explicit DisplayTest(bool fontLoads = true)
-      : engine(TestEngine::Options{960, 600, false, false}) {
+      : engine(TestEngine::Options{960, 600, "", {}, false}) {
     auto recording = std::make_unique<RecordingSurface>();
     screen = recording.get();
     screen->fontLoads = fontLoads;
-    display.useSurface(std::move(recording));
+    Settings settings = engine.takeSettings();
+    settings.surface = std::move(recording);
     ::testing::internal::CaptureStderr();
-    started = GameManager::getInstance().startUp();
+    started = GameManager::getInstance().startUp(std::move(settings));
     said = ::testing::internal::GetCapturedStderr();
     LogManager::getInstance().setFlush(true);
   }
@@ -114,7 +117,7 @@ TEST(DisplayCells, CellsComeFromTheDesktopSize) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-    TestEngine engine(TestEngine::Options{c.width, c.height, false, true});
+    TestEngine engine(TestEngine::Options{c.width, c.height, "", {}, true});
     const DisplayManager &display = DisplayManager::getInstance();
     EXPECT_EQ(display.getHorizontalPixels(), c.width);
     EXPECT_EQ(display.getVerticalPixels(), c.height);
@@ -130,13 +133,14 @@ TEST(DisplayCells, CellsComeFromTheDesktopSize) {
   }
 }
 
-TEST(DisplayCells, TheFirstUseLogsTheDesktopSize) {
-  // Every test runs in a process of its own, so this is the display's construction.
+TEST(DisplayCells, StartUpLogsTheDesktopSize) {
+  // The display measures the desktop as it starts, on the platform in use.
   ScratchDir scratch;
   ManualPlatform platform(800, 600);
   Platform::install(&platform);
   ASSERT_EQ(LogManager::getInstance().startUp(), 0);
-  DisplayManager::getInstance();
+  DisplayManager::getInstance().startUp(std::make_unique<MemorySurface>(), Settings());
+  DisplayManager::getInstance().shutDown();
   LogManager::getInstance().shutDown();
   Platform::install(nullptr);
   EXPECT_EQ(readLogMessages(), (std::vector<std::string>{
@@ -183,7 +187,7 @@ TEST_F(FontlessDisplayTest, AFontThatWillNotLoadFailsTheStartButLeavesTheWindowO
             1);
   // The window shows nothing yet, so the terminal is told which file was looked for where.
   EXPECT_EQ(said, "Could not load the font file zv-font.ttf from the working directory " +
-                      engine.dir().path() + "\n");
+                      engine.directory() + "\n");
 }
 
 TEST_F(DisplayTest, StringsStartWhereTheirJustificationSays) {

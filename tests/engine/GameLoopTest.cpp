@@ -13,7 +13,8 @@
 #include <zv/Sprite.h>
 #include <zv/WorldManager.h>
 
-#include "TestEngine.h"
+#include "ScratchDir.h"
+#include <zv/testing/TestEngine.h>
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ TEST(GameLoopTest, GameOverSetDuringTheStepStillMovesDrawsAndShowsThatPass) {
 }
 
 // Paused passes still read input, draw and show their frame, but send no step and move
-// nothing; the steps go on from the number they stood at. Start-up clears the pause.
+// nothing; the steps go on from the number they stood at.
 TEST(GameLoopTest, APausedPassDrawsButNeitherStepsNorMovesAndTheStepsResumeInTurn) {
   TestEngine engine;
   Sprite sprite(1);
@@ -192,17 +193,18 @@ TEST(GameLoopTest, APausedPassDrawsButNeitherStepsNorMovesAndTheStepsResumeInTur
   EXPECT_EQ(engine.input().getPasses(), 8);
   EXPECT_EQ(engine.surface().getFramesShown(), 8);
   EXPECT_EQ(engine.surface().cell(10, 5).character, '@');
+}
 
+TEST(GameLoopTest, StartUpResumesAPausedGame) {
   game().setPaused(true);
-  game().shutDown();
-  ASSERT_EQ(game().startUp(), 0);
+  TestEngine engine;
   EXPECT_FALSE(game().isPaused());
 }
 
 TEST(GameLoopTest, StartUpStartsEveryManagerAndFitsWorldAndViewToTheWindow) {
-  TestEngine engine(TestEngine::Options{960, 600, false, false});
+  TestEngine engine(TestEngine::Options{960, 600, "", {}, false});
   game().setGameOver(true);
-  ASSERT_EQ(game().startUp(), 0);
+  ASSERT_EQ(game().startUp(engine.takeSettings()), 0);
   EXPECT_TRUE(game().isStarted());
   EXPECT_FALSE(game().getGameOver());
   for (Manager *manager : std::vector<Manager *>{
@@ -224,9 +226,9 @@ TEST(GameLoopTest, StartUpStartsEveryManagerAndFitsWorldAndViewToTheWindow) {
 }
 
 TEST(GameLoopTest, TheTimerResolutionIsHeldFromStartUpToTheFirstShutDown) {
-  TestEngine engine(TestEngine::Options{960, 600, false, false});
+  TestEngine engine(TestEngine::Options{960, 600, "", {}, false});
   ManualPlatform &platform = engine.platform();
-  ASSERT_EQ(game().startUp(), 0);
+  ASSERT_EQ(game().startUp(engine.takeSettings()), 0);
   EXPECT_EQ(platform.getResolutionRequests(), 1);
   EXPECT_EQ(platform.getResolutionReleases(), 0);
   new StepRecorder(2);
@@ -263,10 +265,10 @@ class GameStartFailureTest : public ::testing::TestWithParam<StartFailure> {};
 
 TEST_P(GameStartFailureTest, StopsAtTheFirstFailureAndShutsDownSafely) {
   const StartFailure &failure = GetParam();
-  TestEngine engine(TestEngine::Options{960, 600, false, false});
+  TestEngine engine(TestEngine::Options{960, 600, "", {}, false});
   failure.arrange(engine);
 
-  EXPECT_EQ(game().startUp(), -1);
+  EXPECT_EQ(game().startUp(engine.takeSettings()), -1);
   EXPECT_FALSE(game().isStarted());
   EXPECT_EQ(LogManager::getInstance().isStarted(), failure.logStarted);
   EXPECT_EQ(WorldManager::getInstance().isStarted(), failure.worldStarted);
@@ -296,10 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TestEngine &) { std::filesystem::create_directory(LOGFILE_NAME); }, "",
                      false, false},
         StartFailure{"NoDisplay",
-                     [](TestEngine &engine) {
-                       engine.platform().setDisplayAvailable(false);
-                       DisplayManager::getInstance().measureDesktop();
-                     },
+                     [](TestEngine &engine) { engine.platform().setDisplayAvailable(false); },
                      "Error  DisplayWindow::StartUp(): Could not create winodw", true, true},
         StartFailure{"WindowCannotBeCreated",
                      [](TestEngine &engine) { engine.surface().setOpenFails(true); },
@@ -307,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StartFailure> &failure) { return failure.param.name; });
 
 TEST(GameLoopTest, TheInputManagerNeedsAStartedDisplay) {
-  TestEngine engine(TestEngine::Options{960, 600, false, false});
+  TestEngine engine(TestEngine::Options{960, 600, "", {}, false});
   ASSERT_EQ(LogManager::getInstance().startUp(), 0);
   EXPECT_EQ(InputManager::getInstance().startUp(), -1);
   EXPECT_FALSE(InputManager::getInstance().isStarted());

@@ -10,7 +10,7 @@
 #include <zv/InputManager.h>
 #include <zv/Object.h>
 
-#include "TestEngine.h"
+#include <zv/testing/TestEngine.h>
 
 #include <SFML/Window.hpp>
 #include <gtest/gtest.h>
@@ -262,7 +262,7 @@ TEST(PointerCells, PixelsAreTurnedIntoFractionalCells) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.desktopWidth) + " wide, pixel " + at(c.x, c.y));
-    TestEngine engine(TestEngine::Options{c.desktopWidth, c.desktopHeight, false, true});
+    TestEngine engine(TestEngine::Options{c.desktopWidth, c.desktopHeight, "", {}, true});
     Listener *listener = new Listener;
     engine.input().queuePointerMove(c.x, c.y);
     InputManager::getInstance().getInput();

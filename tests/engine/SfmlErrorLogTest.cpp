@@ -1,7 +1,8 @@
 // While the engine runs, what SFML writes to its error stream goes to the log, each
 // distinct message once and as one line, and nothing of it to the terminal.
 
-#include "TestEngine.h"
+#include "ScratchDir.h"
+#include <zv/testing/TestEngine.h>
 
 #include <SFML/System/Err.hpp>
 
@@ -19,7 +20,7 @@ int linesReading(const std::string &message) {
 }
 
 TEST(SfmlErrorLog, EachDistinctMessageIsLoggedOnceAsOneLine) {
-  TestEngine engine;
+  zv::TestEngine engine;
   ::testing::internal::CaptureStderr();
   for (int i = 0; i < 3; ++i) {
     sf::err() << "An internal OpenAL call failed in Sound.cpp(87)."

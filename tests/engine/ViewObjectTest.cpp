@@ -9,7 +9,8 @@
 #include <zv/ViewObject.h>
 #include <zv/WorldManager.h>
 
-#include "TestEngine.h"
+#include "ScratchDir.h"
+#include <zv/testing/TestEngine.h>
 
 #include <gtest/gtest.h>
 

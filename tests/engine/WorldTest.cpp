@@ -14,8 +14,9 @@
 #include <zv/ViewObject.h>
 #include <zv/WorldManager.h>
 
+#include "FreshProcess.h"
 #include "Journal.h"
-#include "TestEngine.h"
+#include <zv/testing/TestEngine.h>
 
 #include <gtest/gtest.h>
 
@@ -89,17 +90,21 @@ protected:
   WorldManager &world = WorldManager::getInstance();
 };
 
-TEST_F(WorldTest, IdsCountFromZeroAndAreNeverReused) {
-  // Every test runs in a process of its own, so the counter starts afresh here.
-  Object *first = new Object;
-  Object *second = new Object;
-  EXPECT_EQ(first->getId(), 0);
-  EXPECT_EQ(second->getId(), 1);
-  delete second;
-  EXPECT_EQ((new Object)->getId(), 2);
-  world.markForDelete(first);
-  world.update();
-  EXPECT_EQ((new Object)->getId(), 3);
+TEST(WorldIds, CountFromZeroAndAreNeverReused) {
+  // The counter starts afresh only with the process.
+  inFreshProcess([] {
+    TestEngine engine;
+    WorldManager &world = WorldManager::getInstance();
+    Object *first = new Object;
+    Object *second = new Object;
+    EXPECT_EQ(first->getId(), 0);
+    EXPECT_EQ(second->getId(), 1);
+    delete second;
+    EXPECT_EQ((new Object)->getId(), 2);
+    world.markForDelete(first);
+    world.update();
+    EXPECT_EQ((new Object)->getId(), 3);
+  });
 }
 
 TEST_F(WorldTest, ANewObjectIsAHardStillOneCellBoxAtTheOriginInTheWorld) {

@@ -2,7 +2,7 @@
 // What the game's tests share: the engine in-process with the game's data loaded, one
 // pass of the game loop at a time, a hand-laid path, and lookups of the world's objects.
 
-#include "TestEngine.h"
+#include "ZorvanEngine.h"
 
 #include "Game.h"
 #include "Path.h"
@@ -42,7 +42,7 @@ public:
     zv::LogManager::getInstance().setFlush(true);
     world().setBoundary(zv::Box(zv::Vector(0, 0), zv::Vector(500, 500)));
     for (const std::string &file : missingFiles)
-      std::filesystem::remove(engine.dir().path() + "/" + file);
+      std::filesystem::remove(engine.directory() + "/" + file);
     loadResult = loadResources();
   }
 
@@ -73,7 +73,7 @@ public:
   zv::ScriptedInput &input() { return engine.input(); }
   zv::ManualPlatform &platform() { return engine.platform(); }
 
-  TestEngine engine;
+  ZorvanEngine engine;
   int step = 0;
   int loadResult = 0;
 };

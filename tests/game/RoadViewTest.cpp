@@ -42,14 +42,14 @@ int nodesShown(float top, float columns, float rows) {
 class RoadInView : public ::testing::TestWithParam<std::tuple<Desktop, long long>> {
 protected:
   RoadInView()
-      : engine(TestEngine::Options{std::get<0>(GetParam()).width, std::get<0>(GetParam()).height,
-                                   true, true}) {
+      : engine(ZorvanEngine::Options{std::get<0>(GetParam()).width, std::get<0>(GetParam()).height,
+                                     true, true}) {
     engine.platform().setCalendarSeconds(std::get<1>(GetParam()));
     kit::world().setBoundary(zv::Box(Vector(0, 0), Vector(500, 500)));
     loadResources();
     populateWorld();
   }
-  TestEngine engine;
+  ZorvanEngine engine;
 };
 
 TEST_P(RoadInView, PlayBeginsWithTheEntranceAndAsMuchOfTheRoadAsFits) {

@@ -48,8 +48,8 @@ struct Record {
 class Scenario : public ::testing::Test {
 protected:
   Scenario() : engine(options()) { engine.platform().setCalendarSeconds(SEED); }
-  static TestEngine::Options options() {
-    TestEngine::Options o;
+  static ZorvanEngine::Options options() {
+    ZorvanEngine::Options o;
     o.startUp = false;
     return o;
   }
@@ -178,7 +178,7 @@ protected:
     }
   }
 
-  TestEngine engine;
+  ZorvanEngine engine;
   Record record;
   Snapshot previous;
   int cellX = -1;
@@ -188,7 +188,7 @@ protected:
 TEST_F(Scenario, AWholeGameFromTheTitleToGameOver) {
   engine.input().setScript([&](int pass) { play(pass); });
 
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 
   ASSERT_FALSE(record.gaveUp) << "the game never ended";
   // The tower: built where the reticle stood, for 80, then upgraded for 120.

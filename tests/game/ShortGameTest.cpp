@@ -4,8 +4,8 @@
 // and no lost memory.
 
 #include "Game.h"
-#include "TestEngine.h"
 #include "WaveState.h"
+#include "ZorvanEngine.h"
 #include <zv/GameManager.h>
 
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@
 #include <algorithm>
 
 TEST(ShortGame, FromTheTitleToGameOverAndShutDown) {
-  TestEngine::Options options;
+  ZorvanEngine::Options options;
   options.startUp = false;
-  TestEngine engine(options);
+  ZorvanEngine engine(options);
   engine.platform().setCalendarSeconds(42);
   int lastPass = 0;
   engine.input().setScript([&](int pass) {
@@ -27,7 +27,7 @@ TEST(ShortGame, FromTheTitleToGameOverAndShutDown) {
       engine.input().queueClose();
   });
 
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 
   EXPECT_LT(lastPass, 20000);
   EXPECT_GE(getWaveState().wave, 2);

@@ -62,7 +62,7 @@ TEST_P(EssentialSpriteMissing, LogsItsMessageShutsTheEngineDownAndFails) {
   std::string expected;
   for (const std::string &file : c.missing)
     expected += "Could not load the sprite file " + file + " from the working directory " +
-                field.engine.dir().path() + "\n";
+                field.engine.directory() + "\n";
   EXPECT_EQ(said, expected);
 }
 
@@ -311,8 +311,8 @@ TEST(TitleScreen, WithoutItsSpriteWarnsDrawsNothingAndStillEndsOnQ) {
 class ProgramEntry : public ::testing::Test {
 protected:
   ProgramEntry() : engine(options()) {}
-  static TestEngine::Options options() {
-    TestEngine::Options o;
+  static ZorvanEngine::Options options() {
+    ZorvanEngine::Options o;
     o.startUp = false;
     return o;
   }
@@ -320,7 +320,7 @@ protected:
     const std::vector<long> &sleeps = engine.platform().getSleeps();
     return sleeps.empty() ? -1 : sleeps.back();
   }
-  TestEngine engine;
+  ZorvanEngine engine;
 };
 
 TEST_F(ProgramEntry, QuitOnTheTitleBuildsTheFieldButPlaysNothing) {
@@ -330,7 +330,7 @@ TEST_F(ProgramEntry, QuitOnTheTitleBuildsTheFieldButPlaysNothing) {
       engine.input().queueKeyPress(zv::Q);
   });
 
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 
   EXPECT_EQ(engine.input().getPasses(), 1);
   EXPECT_EQ(engine.surface().getFramesShown(), 1);
@@ -349,7 +349,7 @@ TEST_F(ProgramEntry, PlayOnTheTitleGoesOnToTheGameUntilQ) {
       engine.input().queueKeyPress(zv::Q);
   });
 
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 
   EXPECT_EQ(engine.input().getPasses(), 4);
   EXPECT_TRUE(engine.surface().shows("| Wave 1 |"));
@@ -367,7 +367,7 @@ TEST_F(ProgramEntry, ClosingTheWindowOnTheTitleStillPlays) {
       engine.input().queueKeyPress(zv::Q);
   });
 
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 
   EXPECT_EQ(engine.input().getPasses(), 3);
   EXPECT_TRUE(engine.surface().shows("| Wave 1 |"));
@@ -375,14 +375,14 @@ TEST_F(ProgramEntry, ClosingTheWindowOnTheTitleStillPlays) {
 }
 
 TEST_F(ProgramEntry, MissingTowerSpriteEndsBeforeTheTitle) {
-  std::filesystem::remove(engine.dir().path() + "/sprites/tower-spr.txt");
+  std::filesystem::remove(engine.directory() + "/sprites/tower-spr.txt");
   engine.input().setScript([&](int pass) {
     kit::stopRunaway(pass);
     if (pass == 1)
       engine.input().queueKeyPress(zv::P);
   });
 
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 
   EXPECT_TRUE(logHas(TOWER_MISSING));
   EXPECT_EQ(engine.input().getPasses(), 0);

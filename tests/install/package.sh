@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The Debian package of a build, made, checked, installed, played and purged:
+# The Debian packages of a build, made, checked, installed, used and purged:
 # - cpack -G DEB makes zorvan_<version>_<arch>.deb, whose dependencies name SFML's
-#   libraries (found by dpkg-shlibdeps) and the font's package;
-# - lintian reports no error on it (its warnings are printed);
-# - apt-get install ./zorvan_*.deb installs it; the installed desktop entry passes
+#   libraries (found by dpkg-shlibdeps) and the font's package, and
+#   libzv-dev_<version>_<arch>.deb, the engine's development files, whose dependencies
+#   name the development packages of what the engine links;
+# - lintian reports no error on either (its warnings are printed);
+# - apt-get install installs both; the installed desktop entry passes
 #   desktop-file-validate, and the command of its Exec line starts the game as a player
-#   would (tests/install/installed_game.sh);
-# - apt-get purge removes it, and no file of the list that dpkg -L gave before is left,
-#   nor a directory that no other package holds; the packages installed are as before.
+#   would (tests/install/installed_game.sh); the example game builds against the
+#   installed engine and passes its test (tests/example/consumer.sh);
+# - apt-get purge removes both, and no file of the lists that dpkg -L gave before is
+#   left, nor a directory that no other package holds; the packages installed are as
+#   before.
 #
 #   package.sh BUILD-DIR
 #
@@ -34,8 +38,10 @@ if ((EUID != 0)); then
 fi
 apt_get() { "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@"; }
 
-[[ $(dpkg-query -W -f='${db:Status-Abbrev}' zorvan 2>/dev/null) != i* ]] ||
-  fail "zorvan is installed already; this test installs and purges it, so remove it first"
+for package in zorvan libzv-dev; do
+  [[ $(dpkg-query -W -f='${db:Status-Abbrev}' $package 2>/dev/null) != i* ]] ||
+    fail "$package is installed already; this test installs and purges it, so remove it first"
+done
 
 out=$build/package
 rm -rf "$out"
@@ -44,28 +50,37 @@ note "cpack -G DEB"
 (cd "$build" && cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake") >"$out/cpack.log" 2>&1 ||
   {
     cat "$out/cpack.log" >&2
-    fail "cpack could not make the package"
+    fail "cpack could not make the packages"
   }
-debs=("$out"/zorvan_*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single zorvan_*.deb in $out: ${debs[*]}"
-deb=${debs[0]}
-note "made $deb ($(stat -c %s "$deb") bytes)"
-dpkg-deb --field "$deb" Package Version Architecture Section Depends
 
-depends=$(dpkg-deb --field "$deb" Depends)
-for package in libsfml-graphics2.5 libsfml-window2.5 libsfml-system2.5 libsfml-audio2.5 fonts-inconsolata; do
-  [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
-    fail "the package does not depend on $package: Depends: $depends"
-done
-
-note "lintian"
-lintian_status=0
-lintian "$deb" >"$out/lintian.txt" 2>&1 || lintian_status=$?
-cat "$out/lintian.txt"
-if grep -q '^E: ' "$out/lintian.txt" || ((lintian_status != 0)); then
-  fail "lintian reports errors (exit code $lintian_status)"
-fi
-note "lintian: no errors, $(grep -c '^W: ' "$out/lintian.txt" || true) warnings"
+# check_deb NAME DEPENDENCY...: the one package NAME_*.deb made, its fields, the
+# dependencies it must name, and lintian's verdict on it. Sets deb to its file.
+check_deb() {
+  local name=$1 debs depends package lintian_status=0
+  shift
+  debs=("$out/${name}"_*.deb)
+  [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single ${name}_*.deb in $out: ${debs[*]}"
+  deb=${debs[0]}
+  note "made $deb ($(stat -c %s "$deb") bytes)"
+  dpkg-deb --field "$deb" Package Version Architecture Section Depends
+  depends=$(dpkg-deb --field "$deb" Depends)
+  for package in "$@"; do
+    [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] ||
+      fail "$name does not depend on $package: Depends: $depends"
+  done
+  note "lintian $name"
+  lintian "$deb" >"$out/lintian-$name.txt" 2>&1 || lintian_status=$?
+  cat "$out/lintian-$name.txt"
+  if grep -q '^E: ' "$out/lintian-$name.txt" || ((lintian_status != 0)); then
+    fail "lintian reports errors on $name (exit code $lintian_status)"
+  fi
+  note "lintian: no errors, $(grep -c '^W: ' "$out/lintian-$name.txt" || true) warnings"
+}
+check_deb zorvan libsfml-graphics2.5 libsfml-window2.5 libsfml-system2.5 libsfml-audio2.5 \
+  fonts-inconsolata
+game_deb=$deb
+check_deb libzv-dev libsfml-dev libx11-dev libgl-dev
+dev_deb=$deb
 
 # From here the system holds the package until it is purged, on every way out.
 dpkg-query -W -f='${binary:Package} ${Version} ${db:Status-Abbrev}\n' | sort >"$out/before.txt"
@@ -73,7 +88,7 @@ installed=0
 purge() {
   if ((installed == 1)); then
     installed=0
-    apt_get purge zorvan >"$out/purge.log" 2>&1 || {
+    apt_get purge zorvan libzv-dev >"$out/purge.log" 2>&1 || {
       cat "$out/purge.log" >&2
       return 1
     }
@@ -86,13 +101,14 @@ on_exit() {
 }
 trap on_exit EXIT
 
-note "apt-get install ./$(basename "$deb")"
+note "apt-get install ./$(basename "$game_deb") ./$(basename "$dev_deb")"
 installed=1
-(cd "$out" && apt_get install "./$(basename "$deb")") >"$out/install.log" 2>&1 || {
+(cd "$out" && apt_get install "./$(basename "$game_deb")" "./$(basename "$dev_deb")") \
+  >"$out/install.log" 2>&1 || {
   cat "$out/install.log" >&2
-  fail "apt-get could not install the package"
+  fail "apt-get could not install the packages"
 }
-dpkg -L zorvan >"$out/files.txt"
+dpkg -L zorvan libzv-dev >"$out/files.txt"
 note "installed $(wc -l <"$out/files.txt") paths:"
 sed 's/^/  /' "$out/files.txt"
 
@@ -103,7 +119,10 @@ read -r -a command <<<"$(sed -n 's/^Exec=//p' "$entry")"
 note "the menu's command: ${command[*]}"
 ZV_SHOTS_DIR=${ZV_SHOTS_DIR:-$build/shots} bash "$here/installed_game.sh" "${command[@]}"
 
-note "apt-get purge zorvan"
+note "the example game against the installed engine"
+bash "$here/../example/consumer.sh" --prefix /usr "$out/dodge"
+
+note "apt-get purge zorvan libzv-dev"
 purge
 left=()
 while read -r path; do
@@ -116,6 +135,7 @@ while read -r path; do
   left+=("$path")
 done <"$out/files.txt"
 ((${#left[@]} == 0)) || fail "left behind after the purge: ${left[*]}"
+[[ ! -e /usr/include/zv ]] || fail "/usr/include/zv is left after the purge"
 dpkg-query -W -f='${binary:Package} ${Version} ${db:Status-Abbrev}\n' | sort >"$out/after.txt"
 diff "$out/before.txt" "$out/after.txt" >&2 ||
   fail "the installed packages differ from those before the test"

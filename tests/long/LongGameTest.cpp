@@ -10,9 +10,9 @@
 #include "GunTower.h"
 #include "Health.h"
 #include "Path.h"
-#include "TestEngine.h"
 #include "Tower.h"
 #include "WaveState.h"
+#include "ZorvanEngine.h"
 #include <zv/GameManager.h>
 #include <zv/WorldManager.h>
 
@@ -39,7 +39,7 @@ struct Figures {
 
 class ScriptedPlayer {
 public:
-  ScriptedPlayer(TestEngine &testEngine, Figures &noted, int waveCount)
+  ScriptedPlayer(ZorvanEngine &testEngine, Figures &noted, int waveCount)
       : engine(testEngine), figures(noted), waves(waveCount) {}
 
   void pass(int passNumber) {
@@ -176,7 +176,7 @@ private:
     }
   }
 
-  TestEngine &engine;
+  ZorvanEngine &engine;
   Figures &figures;
   int waves;
   size_t nextSpot = 0;
@@ -189,15 +189,15 @@ class LongGame : public ::testing::TestWithParam<int> {};
 
 TEST_P(LongGame, WavesHoldTogether) {
   const int waves = GetParam();
-  TestEngine::Options options;
+  ZorvanEngine::Options options;
   options.startUp = false;
-  TestEngine engine(options);
+  ZorvanEngine engine(options);
   engine.platform().setCalendarSeconds(20261231);
   Figures figures;
   ScriptedPlayer player(engine, figures, waves);
   engine.input().setScript([&](int pass) { player.pass(pass); });
 
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 
   EXPECT_GT(figures.passes, 0);
   EXPECT_LE(figures.maxObjects, zv::MAX_OBJECTS);

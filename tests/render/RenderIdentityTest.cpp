@@ -9,9 +9,9 @@
 #include "Path.h"
 #include "PathState.h"
 #include "PerCellRenderer.h"
-#include "TestEngine.h"
 #include "WaveState.h"
 #include "Waves.h"
+#include "ZorvanEngine.h"
 #include <zv/DisplayManager.h>
 #include <zv/GameManager.h>
 #include <zv/ResourceManager.h>
@@ -67,27 +67,28 @@ public:
 // The engine in-process on a 1920 x 1080 desktop, drawing into a recording window.
 class Recorder {
 public:
-  Recorder() : engine(options()) {
+  Recorder() : engine(options()), settings(engine.takeSettings()) {
     auto recording = std::make_unique<RecordingSurface>();
     screen = recording.get();
-    DisplayManager::getInstance().useSurface(std::move(recording));
+    settings.surface = std::move(recording);
   }
-  static TestEngine::Options options() {
-    TestEngine::Options chosen;
+  static ZorvanEngine::Options options() {
+    ZorvanEngine::Options chosen;
     chosen.desktopWidth = WIDTH;
     chosen.desktopHeight = HEIGHT;
     chosen.startUp = false;
     return chosen;
   }
 
-  TestEngine engine;
+  ZorvanEngine engine;
+  Settings settings; // the engine's, drawing into the recording window
   RecordingSurface *screen = nullptr;
 };
 
 // What the display makes of some drawing calls, on a started engine with the game's data.
 Scene throughTheDisplay(const std::function<void(DisplayManager &)> &draw) {
   Recorder recorder;
-  EXPECT_EQ(GameManager::getInstance().startUp(), 0);
+  EXPECT_EQ(GameManager::getInstance().startUp(std::move(recorder.settings)), 0);
   EXPECT_EQ(loadResources(), 0);
   DisplayManager &display = DisplayManager::getInstance();
   draw(display);
@@ -125,7 +126,7 @@ std::vector<Scene> fromTheGame() {
       player.queueKeyPress(Q);
     }
   });
-  EXPECT_EQ(zorvanMain(), 0);
+  EXPECT_EQ(zorvanMain(std::move(recorder.settings)), 0);
   return frames;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Turns the window into a grid of character cells and draws coloured characters,
-// strings and sprite frames into it at world positions.
+/// @file
+/// Turns the window into a grid of character cells and draws coloured characters,
+/// strings and sprite frames into it at world positions.
 
 #include <zv/Frame.h>
 #include <zv/Manager.h>
@@ -12,54 +13,78 @@
 namespace zv {
 
 class Surface;
+struct Settings;
 
+/// The window's title unless the settings give another.
 const char WINDOW_TITLE_DEFAULT[] = "Zorvan";
+/// The font file unless the settings give another.
 const char FONT_FILE_DEFAULT[] = "zv-font.ttf";
+/// The width of a cell, in pixels, that the window's cells come close to.
 const int CELL_WIDTH_PIXELS = 15;
+/// The height of a cell, in pixels, that the window's cells come close to.
 const int CELL_HEIGHT_PIXELS = 25;
 
+/// Where a string stands against the position it is drawn at.
 enum Justification : int {
+  /// Starts at the position.
   LEFT_JUSTIFIED = 0,
+  /// Its middle character is at the position.
   CENTER_JUSTIFIED = 1,
+  /// Ends just before the position.
   RIGHT_JUSTIFIED = 2,
 };
 
+/// The character display: the window as cells, and the drawing calls.
 class DisplayManager : public Manager {
 public:
+  /// The one display.
   static DisplayManager &getInstance();
+  /// Releases the surface.
   ~DisplayManager() override;
 
-  // Opens the window and loads the font; 0 at once when the window is already open.
+  /// Starts with the default settings' window: the SFML window on the desktop.
   int startUp() override;
+  /// Measures the desktop on the platform in use and logs the window's size, makes the
+  /// cells from it, then opens this surface (the SFML window on the desktop when none)
+  /// with the settings' title, window size and font. 0 at once when the window is
+  /// already open; -1 when no window opens or the font does not load.
+  int startUp(std::unique_ptr<Surface> window, const Settings &settings);
+  /// Closes the window; the surface stays, to be read, until the next start-up.
   void shutDown() override;
 
-  // Measures the desktop again and derives the cells from it, as construction does.
-  void measureDesktop();
-  // The real window, chosen by the program's entry before anything starts; a display
-  // that has no surface of its own takes it at start-up. Without one it cannot start.
-  static void useWindow(std::unique_ptr<Surface> window);
-  // Draws into this surface from the next start-up on, as tests do.
-  void useSurface(std::unique_ptr<Surface> replacement);
+  /// The surface drawn into; none before the first start-up.
   Surface *getSurface() const { return surface.get(); }
+  /// Whether the window is open.
   bool hasWindow() const;
 
+  /// Cells across the window.
   int getHorizontal() const { return horizontalCells; }
+  /// Cells down the window.
   int getVertical() const { return verticalCells; }
+  /// Pixels across the window.
   int getHorizontalPixels() const { return horizontalPixels; }
+  /// Pixels down the window.
   int getVerticalPixels() const { return verticalPixels; }
-  // Whether a character drawn at this cell of the window, fractional, can colour any of
-  // its pixels: a glyph reaches a little beyond its cell, never two cells.
+  /// Whether a character drawn at this cell of the window, fractional, can colour any of
+  /// its pixels: a glyph reaches a little beyond its cell, never two cells.
   bool cellShows(float column, float row) const;
 
+  /// Draws one character at a world position; -1 without a window.
   int drawCh(Vector where, char character, Color color, bool noBackground) const;
+  /// Draws a string on one row from a world position; -1 without a window.
   int drawString(Vector where, const std::string &text, Justification justification, Color color,
                  bool noBackground) const;
+  /// Draws a frame row by row from a world position, or centred on it, leaving out the
+  /// transparent character ('0' for none); -1 without a window or for an empty frame.
   int drawFrame(Vector where, const Frame &frame, bool centered, Color color, char transparency,
                 bool noBackground) const;
+  /// Shows the frame drawn so far and starts the next one blank; -1 without a window.
   int swapBuffers();
 
 private:
   DisplayManager();
+  // Measures the desktop, or takes the window's own size, and derives the cells from it.
+  void measure(const Settings &settings);
 
   std::unique_ptr<Surface> surface;
   bool desktopFound = false;

@@ -1,32 +1,55 @@
 #pragma once
-// Starts and stops the other managers and runs the fixed-rate game loop.
+/// @file
+/// Starts and stops the other managers and runs the fixed-rate game loop.
 
 #include <zv/Manager.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace zv {
 
+class Platform;
+struct Settings;
+
+/// The length of a pass of the game loop unless the settings give another, in milliseconds.
 const int FRAME_TIME_DEFAULT = 33;
 
+/// The engine as a whole: its start-up and shut-down, and the game loop.
 class GameManager : public Manager {
 public:
+  /// The one game manager.
   static GameManager &getInstance();
+  /// Puts the system's platform back.
+  ~GameManager() override;
 
-  // Starts log, world, display, input and resources in that order; -1 at the first
-  // that fails, leaving the ones before it running.
+  /// Starts with the default settings: what Settings holds when default-made.
   int startUp() override;
-  // Stops them in the reverse order; safe after a failed start-up and when repeated.
+  /// Puts the settings' platform in use, then starts log, world, display, input and
+  /// resources in that order; -1 at the first that fails, leaving the ones before it
+  /// running. The desktop is measured here, on the settings' platform.
+  int startUp(Settings settings);
+  /// Stops them in the reverse order; safe after a failed start-up and when repeated.
   void shutDown() override;
+  /// Makes this call at the beginning of every later start-up, before any manager
+  /// starts: for the records a game keeps beside the world (the ends of a path, a count
+  /// of enemies), which point into the world of the game before and so begin afresh.
+  void onStartUp(std::function<void()> call) { startCalls.push_back(std::move(call)); }
 
-  // Runs passes until game over is found set before one; steps count from 1 each run,
-  // and only the passes that stepped count.
+  /// Runs passes until game over is found set before one; steps count from 1 each run,
+  /// and only the passes that stepped count.
   void run();
-  // One pass of the loop without its pacing: input, the step event with this step's
-  // number, the world's update, drawing and the swap. True when the world stepped,
-  // false when the game was paused after the input.
+  /// One pass of the loop without its pacing: input, the step event with this step's
+  /// number, the world's update, drawing and the swap.
+  /// @return true when the world stepped, false when it was paused after the input
   bool pass(int stepCount);
 
+  /// Ends the current run of the loop after this pass (true), or lets the next run play.
   void setGameOver(bool value = true) { gameOver = value; }
+  /// Whether the loop ends before its next pass.
   bool getGameOver() const { return gameOver; }
+  /// The length of one pass, in milliseconds.
   int getFrameTime() const { return frameTime; }
 
   /// Pauses or resumes the world. While paused, a pass still reads input, draws and
@@ -47,6 +70,9 @@ private:
   int frameTime = FRAME_TIME_DEFAULT;
   bool timerResolutionHeld = false;
   bool stopSignalLogged = false;
+  // The settings' platform, in use from its start-up until the next.
+  std::unique_ptr<Platform> platformInUse;
+  std::vector<std::function<void()>> startCalls;
 };
 
 } // namespace zv

@@ -1,5 +1,6 @@
 #pragma once
-// Turns the player's keyboard and mouse into events offered to every object.
+/// @file
+/// Turns the player's keyboard and mouse into events offered to every object.
 
 #include <zv/EventKeyboard.h>
 #include <zv/Manager.h>
@@ -11,23 +12,30 @@ namespace zv {
 
 class InputSource;
 
+/// Reads the player's input once a pass and offers it to the world as events.
 class InputManager : public Manager {
 public:
+  /// The one input manager.
   static InputManager &getInstance();
+  /// Releases the input source.
   ~InputManager() override;
 
-  // Needs the started display; turns key repeat off on its window.
+  /// Starts on the window's own input.
   int startUp() override;
+  /// Needs the started display; reads from this source (the window's own when none) and
+  /// turns key repeat off on the window. The source stays, to be read, until the next
+  /// start-up.
+  int startUp(std::unique_ptr<InputSource> source);
+  /// Turns key repeat back on.
   void shutDown() override;
 
-  // Reads from this source from the next start-up on; the window's own otherwise.
-  void useInput(std::unique_ptr<InputSource> replacement);
+  /// The source read from; none before the first start-up.
   InputSource *getInputSource() const { return input.get(); }
 
-  // Pending window events first, oldest first; then held keys by value; then buttons.
+  /// Pending window events first, oldest first; then held keys by value; then buttons.
   void getInput();
 
-  // A pixel of the window as a position in cells, not rounded.
+  /// A pixel of the window as a position in cells, not rounded.
   static Vector pixelsToCells(int x, int y);
 
 private:

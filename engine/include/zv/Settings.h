@@ -1,0 +1,54 @@
+#pragma once
+/// @file
+/// What a game tells the engine at start-up: its names, its pace, its window and the
+/// services the engine works through.
+
+#include <zv/DisplayManager.h>
+#include <zv/GameManager.h>
+#include <zv/InputSource.h>
+#include <zv/LogManager.h>
+#include <zv/Platform.h>
+#include <zv/Surface.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zv {
+
+/// A size in pixels.
+struct PixelSize {
+  /// Pixels across.
+  int width = 0;
+  /// Pixels down.
+  int height = 0;
+};
+
+/// Everything the engine takes from the game at start-up, handed to
+/// GameManager::startUp(Settings). A default-made Settings holds the engine's defaults.
+///
+/// Settings is move-only: it owns the platform, surface and input source it names. The
+/// start-up takes them over, and the engine keeps them after its shut-down, so that what
+/// they recorded can still be read, until the next start-up replaces them. An empty
+/// pointer stands for the engine's own choice.
+struct Settings {
+  /// The log file, written anew in the working directory at every start-up.
+  std::string logFile = LOGFILE_NAME;
+  /// The window's title.
+  std::string title = WINDOW_TITLE_DEFAULT;
+  /// The font file the characters are drawn with, opened from the working directory.
+  std::string fontFile = FONT_FILE_DEFAULT;
+  /// The length of one pass of the game loop, in milliseconds; at least 1.
+  int passMilliseconds = FRAME_TIME_DEFAULT;
+  /// Empty: a borderless window the size of the desktop. Otherwise a titled, decorated
+  /// window of this many pixels, each side at least 1; the cells are made from its size.
+  std::optional<PixelSize> windowed;
+  /// The operating system's services; empty for the system's own.
+  std::unique_ptr<Platform> platform;
+  /// Where the characters are drawn; empty for the SFML window on the desktop.
+  std::unique_ptr<Surface> surface;
+  /// Where the player's input is read; empty for the surface's own.
+  std::unique_ptr<InputSource> input;
+};
+
+} // namespace zv

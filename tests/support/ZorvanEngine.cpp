@@ -1,0 +1,26 @@
+#include "ZorvanEngine.h"
+
+namespace {
+
+zv::TestEngine::Options engineOptions(const ZorvanEngine::Options &options) {
+  zv::TestEngine::Options chosen;
+  chosen.desktopWidth = options.desktopWidth;
+  chosen.desktopHeight = options.desktopHeight;
+  if (options.copyGameData)
+    chosen.copyIn = {runPath("sprites"), runPath("sounds"), runPath("zv-font.ttf")};
+  chosen.startUp = options.startUp;
+  return chosen;
+}
+
+} // namespace
+
+ZorvanEngine::ZorvanEngine() : ZorvanEngine(Options()) {}
+
+ZorvanEngine::ZorvanEngine(const Options &options) : zv::TestEngine(engineOptions(options)) {}
+
+int pixelX(float cellX) {
+  return static_cast<int>(cellX * 15 + 7);
+}
+int pixelY(float cellY) {
+  return static_cast<int>(cellY * 25 + 12);
+}
