@@ -40,6 +40,13 @@ const Tower *towerAt(zv::Vector where) {
   return nullptr;
 }
 
+// The boxes share more than an edge: a tower drawn next to a HUD box takes none of its
+// cells.
+bool overlapsInside(const zv::Box &a, const zv::Box &b) {
+  return a.corner.x < b.farCorner.x && b.corner.x < a.farCorner.x && a.corner.y < b.farCorner.y &&
+         b.corner.y < a.farCorner.y;
+}
+
 // A price as the reticle shows it: what the press would take from the money.
 std::string priceTag(double price) {
   return "-" + std::to_string(static_cast<long long>(price));
@@ -178,7 +185,7 @@ bool Reticle::isPlaceFree(const zv::Box &place) const {
     if (object->getType() == "Reticle")
       continue;
     if (const auto *view = dynamic_cast<const zv::ViewObject *>(object)) {
-      if (zv::boxIntersectsBox(view->getScreenBox(), onScreen))
+      if (overlapsInside(view->getScreenBox(), onScreen))
         return false;
     } else if (zv::boxIntersectsBox(zv::getWorldBox(object), place)) {
       return false;

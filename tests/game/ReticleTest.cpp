@@ -321,6 +321,8 @@ TEST_F(ReticleField, NoTowerIsBuiltWhereTheHudIsDrawn) {
   for (const Case &c : {Case{"OnTheMoney", Vector(right - 3, top + 1), false},
                         Case{"OnItsTopEdge", Vector(right - 3, top - 1), false},
                         Case{"JustLeftOfIt", Vector(money.corner.x - 1.51f, top + 1), true},
+                        Case{"OneColumnOverIt", Vector(money.corner.x - 0.5f, top + 1), false},
+                        Case{"OnTheRowAboveIt", Vector(right - 3, top - 2), true},
                         Case{"AboveIt", Vector(right - 3, top - 2.5f), true}}) {
     SCOPED_TRACE(c.name);
     const zv::Box place = zv::getWorldBox(reticle, corner + c.onScreen);

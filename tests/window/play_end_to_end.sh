@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # A whole game as a player plays it, with keys and a real pointer only, and with the sound
 # recorded: the title screen; P starts play with the HUD at Health 10, Wave 1, Enemies
-# Remaining 3 and Money 200; S, D and A scroll the view over the road; 1 and a press of
-# the left button beside the road build a gun tower for 80; a click on it buys a level
-# for 120 ("+1 lvl" beside it) and a second click is refused ("Need: 180" below it); the
-# tower fires at the enemies that pass ("Pow!" beside it) and its sound is heard, in a
-# recording that was silent until the tower was built; the reticle over the tower shows
-# its range ring and next price; a build on the road is refused with its price in red and
-# "Not here"; Space pauses (nothing moves, "Paused" shows) and resumes; Q ends the game
-# and the program exits with code 0 three seconds later, with no error in its log. The
-# HUD's numbers are read by the shapes of their digits, learnt from the HUD as play begins.
+# Remaining 3 and Money 200, and the road in view; S, D and A scroll the view over it; 1
+# and a press of the left button beside the road build a gun tower for 80; a click on it
+# buys a level for 120 ("+1 lvl" beside it) and a second click is refused ("Need: 180"
+# below it); the tower fires at the enemies that pass ("Pow!" beside it) and its sound is
+# heard, in a recording that was silent until the tower was built; the reticle over the
+# tower shows its range ring and next price; a build on the road is refused with its price
+# in red and "Not here"; Space pauses (nothing moves, "Paused" shows) and resumes; Q ends
+# the game and the program exits with code 0 three seconds later, with no error in its
+# log. The HUD's numbers are read by the shapes of their digits, learnt from the HUD as
+# play begins.
 #
 # ZV_UPDATE_DOCS=1 also copies the title and a picture of the game in progress to docs/.
 # shellcheck source=lib/window.bash
@@ -79,21 +80,27 @@ zv_count_cells Y 0 $((ENTRANCE + 3)) 2 $((ENTRANCE + 3))
 ((ZV_COUNT > 0)) || zv_fail "the entrance's lower kerb is not 3 rows under its upper one"
 zv_note "play begins with the road's entrance on row $ENTRANCE of the screen ($begins_shot)"
 
-# S held scrolls down half a cell a frame, until the entrance is in the upper half.
-zv_key_down s
-deadline=$((SECONDS + ZV_SECONDS))
-while take scroll && entrance_row && ((ENTRANCE < 0 || ENTRANCE > rows / 2 - 4)); do
-  if ((SECONDS >= deadline)); then
-    zv_key_up s
-    zv_fail "holding S did not bring the road's entrance into view within $ZV_SECONDS s"
-  fi
-done
-zv_key_up s
-sleep 0.3
-take road
-entrance_row
-((ENTRANCE >= 0)) || zv_fail "the road's entrance left the view when S was let go"
-zv_note "S scrolled the view down: the road enters at row $ENTRANCE of the screen"
+# S held scrolls down half a cell a frame, until the entrance is in the upper half; where
+# play began with it there already, S is not needed.
+if ((ENTRANCE > rows / 2 - 4)); then
+  zv_key_down s
+  deadline=$((SECONDS + ZV_SECONDS))
+  while take scroll && entrance_row && ((ENTRANCE < 0 || ENTRANCE > rows / 2 - 4)); do
+    if ((SECONDS >= deadline)); then
+      zv_key_up s
+      zv_fail "holding S did not bring the road's entrance into view within $ZV_SECONDS s"
+    fi
+  done
+  zv_key_up s
+  sleep 0.3
+  take road
+  entrance_row
+  ((ENTRANCE >= 0)) || zv_fail "the road's entrance left the view when S was let go"
+  zv_note "S scrolled the view down: the road enters at row $ENTRANCE of the screen"
+else
+  take road
+  zv_note "the road's entrance is in the upper half from the start: no need to scroll down"
+fi
 road_cells=$ZV_TMP/road.cells
 cp "$ZV_CELLS" "$road_cells"
 

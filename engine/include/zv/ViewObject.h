@@ -56,8 +56,8 @@ public:
   Color getColor() const { return color; }
 
   /// The cells that draw() covers on the screen, relative to the view, as a centred
-  /// sprite's box is taken: the cell at column c spans c - 0.5 to c + 0.5, so a box that
-  /// overlaps this one stands on at least one of these cells (or touches their edge).
+  /// sprite's box is taken: the cell at column c spans c - 0.5 to c + 0.5, so a sprite
+  /// whose box overlaps the inside of this one is drawn on at least one of these cells.
   /// @return the box of the label, the value and the border around them
   Box getScreenBox() const;
 
