@@ -174,17 +174,17 @@ if ((quick == 0)); then
 fi
 
 begin windows "zorvan.exe with MinGW-w64, its zip, and the window tests under Wine"
-# The first folder that holds the archive: $ZV_VENDOR_DIR, ../shared/vendor beside this
-# checkout, or the machine's shared folder.
+# The first folder that holds the archive: $ZV_VENDOR_DIR, or ../shared/vendor beside
+# this checkout.
 sfml_archive=
-for vendor_dir in ${ZV_VENDOR_DIR:+"$ZV_VENDOR_DIR"} "$root_dir/../shared/vendor" /work/shared/vendor; do
+for vendor_dir in ${ZV_VENDOR_DIR:+"$ZV_VENDOR_DIR"} "$root_dir/../shared/vendor"; do
   if [[ -f $vendor_dir/SFML-2.5.1.tar.gz ]]; then
     sfml_archive=$vendor_dir/SFML-2.5.1.tar.gz
     break
   fi
 done
 [[ -n $sfml_archive ]] || {
-  echo "test.sh: no SFML-2.5.1.tar.gz in \$ZV_VENDOR_DIR, ../shared/vendor or /work/shared/vendor" >&2
+  echo "test.sh: no SFML-2.5.1.tar.gz in \$ZV_VENDOR_DIR or ../shared/vendor beside this checkout" >&2
   exit 1
 }
 # The vendored archive, with the hash its README gives: SFML's 2.5.1 source with only

@@ -61,6 +61,7 @@ int GameManager::startUp(Settings settings) {
   world.setView(screen);
   frameTime = settings.passMilliseconds;
   gameOver = false;
+  paused = false;
   timerResolutionHeld = Platform::get().requestTimerResolution();
   return Manager::startUp();
 }
@@ -87,7 +88,9 @@ void GameManager::run() {
     const long long start = platform.getMonotonicMilliseconds();
 
     takeStopSignal();
-    pass(stepCount);
+    // A paused pass hands its number on to the next one, so the steps resume in turn.
+    if (!pass(stepCount))
+      --stepCount;
 
     long long elapsed = platform.getMonotonicMilliseconds() - start;
     if (elapsed < 0)
@@ -112,14 +115,18 @@ void GameManager::takeStopSignal() {
   gameOver = true;
 }
 
-void GameManager::pass(int stepCount) {
+bool GameManager::pass(int stepCount) {
   WorldManager &world = WorldManager::getInstance();
   InputManager::getInstance().getInput();
-  EventStep step(stepCount);
-  onEvent(step);
-  world.update();
+  const bool stepping = !paused;
+  if (stepping) {
+    EventStep step(stepCount);
+    onEvent(step);
+    world.update();
+  }
   world.draw();
   DisplayManager::getInstance().swapBuffers();
+  return stepping;
 }
 
 } // namespace zv

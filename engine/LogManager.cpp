@@ -1,5 +1,6 @@
 #include <zv/LogManager.h>
 
+#include "SfmlErrorLog.h"
 #include <zv/Files.h>
 #include <zv/Platform.h>
 
@@ -64,6 +65,7 @@ int LogManager::startUp(const std::string &fileName) {
                  workingDirectory().c_str(), reason);
     return -1;
   }
+  logSfmlErrors();
   return Manager::startUp();
 }
 

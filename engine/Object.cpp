@@ -2,6 +2,7 @@
 
 #include <zv/DisplayManager.h>
 #include <zv/Frame.h>
+#include <zv/GameManager.h>
 #include <zv/Sprite.h>
 #include <zv/WorldManager.h>
 
@@ -70,7 +71,8 @@ void Object::draw() {
   if (const Frame *frame = sprite->getFrameToDraw(spriteIndex))
     DisplayManager::getInstance().drawFrame(position, *frame, centered, sprite->getColor(),
                                             transparency, !background);
-  if (spriteSlowdown == 0)
+  // A paused world keeps every picture on its frame, as it keeps every object in its place.
+  if (spriteSlowdown == 0 || GameManager::getInstance().isPaused())
     return;
   int shown = spriteSlowdownCount + 1;
   if (shown < spriteSlowdown) {

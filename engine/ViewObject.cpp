@@ -73,10 +73,22 @@ int ViewObject::eventHandler(const Event &event) {
   return 1;
 }
 
+std::string ViewObject::shownLine() const {
+  const std::string line = label + " " + std::to_string(value);
+  return border ? "| " + line + " |" : line;
+}
+
+Box ViewObject::getScreenBox() const {
+  const size_t length = shownLine().size();
+  // drawString puts a centred text's first character half its length to the left.
+  const float first = getPosition().x - static_cast<float>(length / 2);
+  const float rows = border ? 1.0f : 0.0f;
+  return Box(Vector(first - 0.5f, getPosition().y - rows - 0.5f),
+             Vector(first + static_cast<float>(length) - 0.5f, getPosition().y + rows + 0.5f));
+}
+
 void ViewObject::draw() {
-  std::string line = label + " " + std::to_string(value);
-  if (border)
-    line = "| " + line + " |";
+  const std::string line = shownLine();
   const DisplayManager &display = DisplayManager::getInstance();
   const Vector anchor = getPosition() + WorldManager::getInstance().getView().corner;
   display.drawString(anchor, line, CENTER_JUSTIFIED, color, false);

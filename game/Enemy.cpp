@@ -5,6 +5,7 @@
 #include "PathState.h"
 #include "Projectile.h"
 #include "ScreenText.h"
+#include "Tally.h"
 #include "Watcher.h"
 #include "WaveState.h"
 #include <zv/EventCollision.h>
@@ -143,6 +144,7 @@ void Enemy::setHealth(int newHealth) {
     health = newHealth;
     return;
   }
+  ++getTally().enemiesDestroyed;
   zv::EventView pay("Money", reward);
   zv::WorldManager::getInstance().onEvent(pay);
   new ScreenText("+" + std::to_string(reward), 5, getPosition(), zv::YELLOW);

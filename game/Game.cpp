@@ -12,6 +12,7 @@
 #include "Path.h"
 #include "PathState.h"
 #include "Reticle.h"
+#include "RoadView.h"
 #include "RocketTower.h"
 #include "TowerKind.h"
 #include "WaveView.h"
@@ -84,21 +85,6 @@ std::vector<ManifestEntry> manifest() {
 // The last frame stays on the screen this long before the program ends.
 const long FINAL_WAIT_MILLISECONDS = 3000;
 
-// On a screen too short for the rows the road enters on, the view moves down (as far as
-// the world allows) just far enough that the entrance shows, so a new player sees the
-// first enemies walk in. A centred tile is drawn half a cell below its box.
-void showEntrance(const Path &entrance) {
-  zv::WorldManager &world = zv::WorldManager::getInstance();
-  const zv::Box view = world.getView();
-  const zv::Box box = zv::getWorldBox(&entrance);
-  const float drawnBottom = box.farCorner.y + 0.5f;
-  if (drawnBottom <= view.farCorner.y)
-    return;
-  const zv::Vector centre((view.corner.x + view.farCorner.x) / 2,
-                          (view.corner.y + view.farCorner.y) / 2 + drawnBottom - view.farCorner.y);
-  world.setViewPosition(centre);
-}
-
 } // namespace
 
 int loadResources() {
@@ -151,7 +137,7 @@ void populateWorld() {
                                   static_cast<float>(display.getVerticalPixels() / 2)));
 
   createWaveViews();
-  showEntrance(*first);
+  showRoad();
 }
 
 int zorvanMain(zv::Settings settings) {

@@ -1,7 +1,10 @@
 #include "Reticle.h"
 
 #include "Bank.h"
+#include "ReticleHints.h"
+#include "RoadView.h"
 #include "ScreenText.h"
+#include "Tally.h"
 #include "Tower.h"
 #include "TowerKind.h"
 #include <zv/DisplayManager.h>
@@ -17,9 +20,36 @@
 
 namespace {
 
+// As long as a refused upgrade shows its price.
+const int NOTICE_STEPS = 10;
+
 zv::Vector viewCentre() {
   const zv::Box view = zv::WorldManager::getInstance().getView();
   return zv::Vector(view.corner.x + view.getWidth() / 2, view.corner.y + view.getHeight() / 2);
+}
+
+// The first tower whose box holds the point, as a click there would upgrade it.
+const Tower *towerAt(zv::Vector where) {
+  const zv::Box point(where, where);
+  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
+  for (int i = 0; i < objects.getCount(); ++i) {
+    const auto *tower = dynamic_cast<const Tower *>(objects.get(i));
+    if (tower && zv::boxIntersectsBox(zv::getWorldBox(tower), point))
+      return tower;
+  }
+  return nullptr;
+}
+
+// The boxes share more than an edge: a tower drawn next to a HUD box takes none of its
+// cells.
+bool overlapsInside(const zv::Box &a, const zv::Box &b) {
+  return a.corner.x < b.farCorner.x && b.corner.x < a.farCorner.x && a.corner.y < b.farCorner.y &&
+         b.corner.y < a.farCorner.y;
+}
+
+// A price as the reticle shows it: what the press would take from the money.
+std::string priceTag(double price) {
+  return "-" + std::to_string(static_cast<long long>(price));
 }
 
 } // namespace
@@ -30,6 +60,8 @@ Reticle::Reticle() {
   setSolidness(zv::SPECTRAL);
   setSprite(zv::ResourceManager::getInstance().getSprite("reticle"));
   setSpriteSlowdown(0);
+  // What it draws around itself (the pause's sign, a ring) shows wherever it stands.
+  setDrawnAnywhere(true);
 }
 
 int Reticle::eventHandler(const zv::Event &event) {
@@ -37,6 +69,8 @@ int Reticle::eventHandler(const zv::Event &event) {
     return handleMouse(static_cast<const zv::EventMouse &>(event));
   if (event.getType() == zv::KEYBOARD_EVENT)
     return handleKeyboard(static_cast<const zv::EventKeyboard &>(event));
+  if (event.getType() == zv::STEP_EVENT && noticeSteps > 0 && --noticeSteps == 0)
+    notice.clear();
   return 0;
 }
 
@@ -73,15 +107,37 @@ void Reticle::upgradeTowersUnder() {
 
 void Reticle::build() {
   // A tower made in a full world would stand outside it, unseen, with its price paid.
-  if (zv::WorldManager::getInstance().getObjects().isFull() || !isPlaceFree(zv::getWorldBox(this)))
+  if (zv::WorldManager::getInstance().getObjects().isFull() ||
+      !isPlaceFree(zv::getWorldBox(this))) {
+    refuse("Not here");
     return;
+  }
   Bank &bank = Bank::getInstance();
   const TowerKind &kind = *TOWER_KINDS[selectedKind - 1];
-  if (bank.getValue() < kind.price)
+  if (bank.getValue() < kind.price) {
+    refuse("Need: " + std::to_string(kind.price - bank.getValue()));
     return;
+  }
   bank.setValue(bank.getValue() - kind.price);
   kind.build(getPosition());
+  ++getTally().towersBuilt;
   selectedKind = 0;
+}
+
+// Drawn by the reticle rather than made a floating text: a text in the world would take
+// up the place, and the next build there would be refused for it.
+void Reticle::refuse(const std::string &reason) {
+  notice = reason;
+  noticeAt = getPosition() + zv::Vector(0, 2);
+  noticeSteps = NOTICE_STEPS;
+}
+
+bool Reticle::canBuild() const {
+  if (selectedKind <= 0 || selectedKind > TOWER_KIND_COUNT)
+    return false;
+  return !zv::WorldManager::getInstance().getObjects().isFull() &&
+         isPlaceFree(zv::getWorldBox(this)) &&
+         Bank::getInstance().getValue() >= TOWER_KINDS[selectedKind - 1]->price;
 }
 
 int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
@@ -95,7 +151,12 @@ int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
   zv::WorldManager &world = zv::WorldManager::getInstance();
   const zv::Vector before = viewCentre();
   const bool held = event.getKeyboardAction() == zv::KEY_DOWN;
-  if (key == zv::A && held)
+  const bool pressed = event.getKeyboardAction() == zv::KEY_PRESSED;
+  if (key == zv::C && pressed)
+    showRoad();
+  else if (key == zv::SPACE && pressed)
+    zv::GameManager::getInstance().setPaused(!zv::GameManager::getInstance().isPaused());
+  else if (key == zv::A && held)
     world.setViewPosition(before + zv::Vector(-1, 0));
   else if (key == zv::D && held)
     world.setViewPosition(before + zv::Vector(1, 0));
@@ -114,15 +175,21 @@ int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
 }
 
 bool Reticle::isPlaceFree(const zv::Box &place) const {
-  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
+  const zv::WorldManager &world = zv::WorldManager::getInstance();
+  const zv::Vector corner = world.getView().corner;
+  // A view object stands on the screen: where it is drawn, a tower would stand unseen.
+  const zv::Box onScreen(place.corner - corner, place.farCorner - corner);
+  const zv::ObjectList &objects = world.getObjects();
   for (int i = 0; i < objects.getCount(); ++i) {
     const zv::Object *object = objects.get(i);
-    // A view object's position is on the screen, not in the world, so it walls off
-    // nothing there.
-    if (object->getType() == "Reticle" || dynamic_cast<const zv::ViewObject *>(object))
+    if (object->getType() == "Reticle")
       continue;
-    if (zv::boxIntersectsBox(zv::getWorldBox(object), place))
+    if (const auto *view = dynamic_cast<const zv::ViewObject *>(object)) {
+      if (overlapsInside(view->getScreenBox(), onScreen))
+        return false;
+    } else if (zv::boxIntersectsBox(zv::getWorldBox(object), place)) {
       return false;
+    }
   }
   return true;
 }
@@ -140,11 +207,32 @@ void Reticle::draw() {
     if (zv::Sprite *preview = zv::ResourceManager::getInstance().getSprite(kind.sprite.label)) {
       if (const zv::Frame *frame = preview->getFrameToDraw(0))
         display.drawFrame(getPosition(), *frame, true, zv::WHITE, ' ', false);
-      display.drawString(getPosition() + zv::Vector(2, 0), "-" + std::to_string(kind.price),
-                         zv::LEFT_JUSTIFIED, zv::YELLOW, false);
+      display.drawString(getPosition() + zv::Vector(2, 0), priceTag(kind.price), zv::LEFT_JUSTIFIED,
+                         canBuild() ? zv::YELLOW : zv::RED, false);
     }
     display.drawCh(getPosition(), kind.marker, zv::RED, true);
   }
+  drawHints();
   if (getSpriteIndex() == 1)
     setSpriteIndex(0);
+}
+
+void Reticle::drawHints() const {
+  zv::DisplayManager &display = zv::DisplayManager::getInstance();
+  if (selectedKind > 0 && selectedKind <= TOWER_KIND_COUNT) {
+    drawRangeRing(getPosition(), TOWER_KINDS[selectedKind - 1]->range, zv::WHITE);
+  } else if (const Tower *tower = towerAt(getPosition())) {
+    drawRangeRing(tower->getPosition(), tower->getRange(), zv::WHITE);
+    if (const TowerKind *kind = tower->getKind()) {
+      const double price = upgradePrice(*kind, tower->getLevel());
+      const bool affordable = static_cast<double>(Bank::getInstance().getValue()) >= price;
+      // On the left: the tower's own words take its right and the rows below it.
+      display.drawString(getPosition() - zv::Vector(2, 0), priceTag(price), zv::RIGHT_JUSTIFIED,
+                         affordable ? zv::YELLOW : zv::RED, false);
+    }
+  }
+  if (!notice.empty())
+    display.drawString(noticeAt, notice, zv::CENTER_JUSTIFIED, zv::YELLOW, false);
+  if (zv::GameManager::getInstance().isPaused())
+    drawPausedSign();
 }

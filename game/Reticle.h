@@ -1,8 +1,11 @@
 #pragma once
 // The player's cursor on the playing field: follows the mouse, chooses a tower kind,
-// builds and upgrades towers, scrolls the view and ends the game.
+// builds and upgrades towers, says why a build is refused, shows a tower's reach and
+// price, scrolls the view, pauses and ends the game.
 
 #include <zv/Object.h>
+
+#include <string>
 
 namespace zv {
 class EventKeyboard;
@@ -18,15 +21,25 @@ public:
 
   int handleMouse(const zv::EventMouse &event);
   int handleKeyboard(const zv::EventKeyboard &event);
-  // No object of the world but the reticle itself and the view objects overlaps the box
-  // (world coordinates).
+  // No object of the world but the reticle itself overlaps the box (world coordinates),
+  // and no view object covers it on the screen.
   bool isPlaceFree(const zv::Box &box) const;
+  // Whether pressing the left button would build the chosen kind here now.
+  bool canBuild() const;
 
   int getSelectedKind() const { return selectedKind; }
+  // Why the last build was refused, while it shows; empty otherwise.
+  const std::string &getNotice() const { return notice; }
 
 private:
   void upgradeTowersUnder();
   void build();
+  // The reason stands under the reticle for as long as an upgrade's price does.
+  void refuse(const std::string &reason);
+  void drawHints() const;
 
   int selectedKind = 0; // 0 none, else the chosen kind's place in TOWER_KINDS, from 1
+  std::string notice;
+  zv::Vector noticeAt;
+  int noticeSteps = 0;
 };

@@ -95,6 +95,7 @@ void Tower::draw() {
 }
 
 void Tower::becomeKind(const TowerKind &kind) {
+  builtAs = &kind;
   setType(kind.type);
   setSprite(zv::ResourceManager::getInstance().getSprite(kind.sprite.label));
   setSpriteSlowdown(0);

@@ -37,6 +37,8 @@ public:
   int getDamage() const { return damage; }
   int getCooldown() const { return cooldown; }
   int getCooldownCount() const { return cooldownCount; }
+  // The kind it became; none for the plain tower.
+  const TowerKind *getKind() const { return builtAs; }
 
 protected:
   // Takes on the kind's type, sprite and values.
@@ -54,6 +56,7 @@ protected:
   int buyLevel(const TowerKind &kind);
 
 private:
+  const TowerKind *builtAs = nullptr;
   Enemy *target = nullptr;
   int level = 0;
   float range = 10.0f;

@@ -6,7 +6,11 @@
 
 #include <windows.h>
 
+#include "RunLock.h"
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  if (!holdRunDirectory())
+    return 1;
   return zorvanMain();
 }
 #endif

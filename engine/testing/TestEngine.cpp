@@ -84,7 +84,9 @@ int TestEngine::startUp() {
 }
 
 void TestEngine::pass() {
-  GameManager::getInstance().pass(++step);
+  // A paused pass hands its number on, as in the game loop.
+  if (!GameManager::getInstance().pass(++step))
+    --step;
 }
 
 void TestEngine::passes(int count) {

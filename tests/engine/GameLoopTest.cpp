@@ -166,6 +166,41 @@ TEST(GameLoopTest, GameOverSetDuringTheStepStillMovesDrawsAndShowsThatPass) {
   EXPECT_EQ(engine.platform().getSleeps(), (std::vector<long>{33}));
 }
 
+// Paused passes still read input, draw and show their frame, but send no step and move
+// nothing; the steps go on from the number they stood at.
+TEST(GameLoopTest, APausedPassDrawsButNeitherStepsNorMovesAndTheStepsResumeInTurn) {
+  TestEngine engine;
+  Sprite sprite(1);
+  sprite.setWidth(1);
+  sprite.setHeight(1);
+  ASSERT_EQ(sprite.addFrame(Frame(1, 1, "@")), 0);
+  StepRecorder *recorder = new StepRecorder(5);
+  recorder->setSprite(&sprite);
+  recorder->setPosition(Vector(5, 5));
+  recorder->setDirection(Vector(1, 0));
+  recorder->setSpeed(1);
+  std::vector<float> xs; // where the object stands as each pass begins
+  engine.input().setScript([&](int pass) {
+    xs.push_back(recorder->getPosition().x);
+    if (pass == 3 || pass == 6)
+      game().setPaused(pass == 3);
+  });
+
+  game().run();
+
+  EXPECT_EQ(recorder->steps, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(xs, (std::vector<float>{5, 6, 7, 7, 7, 7, 8, 9}));
+  EXPECT_EQ(engine.input().getPasses(), 8);
+  EXPECT_EQ(engine.surface().getFramesShown(), 8);
+  EXPECT_EQ(engine.surface().cell(10, 5).character, '@');
+}
+
+TEST(GameLoopTest, StartUpResumesAPausedGame) {
+  game().setPaused(true);
+  TestEngine engine;
+  EXPECT_FALSE(game().isPaused());
+}
+
 TEST(GameLoopTest, StartUpStartsEveryManagerAndFitsWorldAndViewToTheWindow) {
   TestEngine engine(TestEngine::Options{960, 600, "", {}, false});
   game().setGameOver(true);

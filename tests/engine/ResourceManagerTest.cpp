@@ -241,6 +241,7 @@ TEST_F(ResourceManagerTest, FailedSoundLoadTakesNoSlotAndTheTableHolds128) {
   const std::vector<std::string> expected = {
       "Error  Sound::loadSound() Could not load sound from file: missing.wav",
       "Error  ResourceManager::loadSound Could not load sound from file: missing.wav",
+      "WARN  SFML: Failed to open sound file \"broken.wav\" (format not supported)",
       "Error  Sound::loadSound() Could not load sound from file: broken.wav",
       "Error  ResourceManager::loadSound Could not load sound from file: broken.wav",
       "Warn  ResourceManager::loadSound Could not load sound, sound array is full",

@@ -6,7 +6,9 @@
 #include "Bank.h"
 #include "GunTower.h"
 #include "Health.h"
+#include "LightEnemy.h"
 #include "Reticle.h"
+#include "WaveState.h"
 #include <zv/EventKeyboard.h>
 #include <zv/EventMouse.h>
 #include <zv/EventView.h>
@@ -224,6 +226,33 @@ TEST_F(HealthField, TheLastFrameShowsGameOver) {
   EXPECT_EQ(field.input().getPasses(), 5);
   EXPECT_EQ(kit::shownAt(field.screen(), 28, 12, 9), "Game Over");
   EXPECT_EQ(kit::shownAt(field.screen(), 4, 1, 12), "| Health 0 |");
+}
+
+// Under "Game Over", for the three seconds before the program ends: the waves before the
+// one that broke through, the enemies the towers destroyed (not those that got through)
+// and the towers the player built.
+TEST_F(HealthField, TheLastFrameSumsUpTheGame) {
+  getWaveState().wave = 7;
+  for (int i = 0; i < 3; ++i)
+    (new LightEnemy())->setHealth(0);
+  new LightEnemy(); // still walking when the game ends
+  Reticle *reticle = new Reticle();
+  reticle->setPosition(Vector(30, 8));
+  reticle->handleKeyboard(zv::EventKeyboard(zv::NUM1, zv::KEY_PRESSED));
+  reticle->handleMouse(zv::EventMouse(zv::PRESSED, zv::LEFT, Vector(30, 8)));
+  ASSERT_EQ(kit::all<GunTower>().size(), 1u);
+  health->setValue(1);
+
+  kit::world().onEvent(zv::EventView("Health", -1));
+  field.show();
+
+  const std::string summary = "Waves held: 6   Enemies destroyed: 3   Towers built: 1";
+  const std::vector<ScreenText *> shown = kit::texts(summary);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->getPosition(), kit::texts("Game Over").at(0)->getPosition() + Vector(0, 2));
+  EXPECT_EQ(
+      kit::shownAt(field.screen(), 32 - static_cast<int>(summary.size() / 2), 14, summary.size()),
+      summary);
 }
 
 } // namespace

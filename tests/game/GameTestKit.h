@@ -46,8 +46,12 @@ public:
     loadResult = loadResources();
   }
 
-  // One pass of the game loop as the game manager runs it, without the sleep.
-  void pass() { zv::GameManager::getInstance().pass(++step); }
+  // One pass of the game loop as the game manager runs it, without the sleep: a paused
+  // pass hands its step number on.
+  void pass() {
+    if (!zv::GameManager::getInstance().pass(++step))
+      --step;
+  }
   void passes(int count) {
     for (int i = 0; i < count; ++i)
       pass();

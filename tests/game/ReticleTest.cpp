@@ -148,17 +148,23 @@ TEST_P(Building, TakesThePriceAndPutsTheTowerUnderTheReticle) {
   EXPECT_EQ(field.screen().cell(29, 10).color, zv::RED);
 }
 
-TEST_P(Building, WithTooLittleMoneyDoesNothingAndSaysNothing) {
+// The reason is the reticle's own drawing, no object of the world: a floating text would
+// take up the place it names.
+TEST_P(Building, WithTooLittleMoneyBuildsNothingAndSaysWhatIsMissing) {
   const int kind = GetParam();
-  bank->setValue(PRICES[kind] - 1);
+  bank->setValue(PRICES[kind] - 7);
   choose(kind);
   const int objects = kit::world().getObjects().getCount();
 
   mouse(zv::PRESSED, zv::LEFT, SPOT);
 
-  EXPECT_EQ(bank->getValue(), PRICES[kind] - 1);
+  EXPECT_EQ(bank->getValue(), PRICES[kind] - 7);
   EXPECT_EQ(kit::world().getObjects().getCount(), objects);
   EXPECT_EQ(reticle->getSelectedKind(), kind);
+  EXPECT_EQ(reticle->getNotice(), "Need: 7");
+  field.show();
+  EXPECT_EQ(kit::shownAt(field.screen(), 27, 12, 7), "Need: 7");
+  EXPECT_EQ(field.screen().cell(27, 12).color, zv::YELLOW);
 }
 
 // While a kind is chosen the reticle shows its tower in white, the price beside it and
@@ -228,6 +234,7 @@ TEST_P(OccupiedPlace, BuildsNothingWhereItsBoxWouldTouchAnything) {
 
   EXPECT_EQ(kit::all<Tower>().size(), towers + (c.blocks ? 0 : 1));
   EXPECT_EQ(bank->getValue(), c.blocks ? START_MONEY : START_MONEY - 80);
+  EXPECT_EQ(reticle->getNotice(), c.blocks ? "Not here" : "");
   EXPECT_EQ(reticle->getSelectedKind(), c.blocks ? 1 : 0);
 }
 
@@ -240,10 +247,147 @@ INSTANTIATE_TEST_SUITE_P(
                       OccupiedCase{"FloatingTextTouching", 2, Vector(31.5f, 10), true},
                       OccupiedCase{"PlainObjectTouching", 3, Vector(27.5f, 11.5f), true},
                       OccupiedCase{"EnemyTouching", 4, Vector(30, 12), true},
-                      // A view object's position is on the screen, not in the world: a HUD
-                      // box never walls off a place in the world.
-                      OccupiedCase{"ViewObjectAtThatPlaceInViewUnits", 5, Vector(30, 10), false}),
+                      // The view stands at the world's corner: a view object's place on the
+                      // screen is this place of the world.
+                      OccupiedCase{"ViewObjectDrawnThere", 5, Vector(30, 10), true}),
     kit::ByName());
+
+// ---- What the reticle tells before and after a press ------------------------------
+
+struct PreviewCase {
+  const char *name;
+  int money;
+  bool roadThere;
+  zv::Color price;     // of the "-80" beside the reticle
+  const char *refusal; // what a press then says, if it builds nothing
+};
+
+void PrintTo(const PreviewCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class Preview : public ReticleField, public ::testing::WithParamInterface<PreviewCase> {};
+
+// The price turns red where a press would build nothing, and the press then says why
+// under the reticle, for ten steps.
+TEST_P(Preview, ShowsThePriceInRedWhereABuildFailsAndThePressSaysWhy) {
+  const PreviewCase &c = GetParam();
+  bank->setValue(c.money);
+  if (c.roadThere)
+    kit::node(SPOT + Vector(2, 0), LEFT_TO_LEFT);
+  choose(1);
+  field.show();
+  EXPECT_EQ(kit::shownAt(field.screen(), 32, 10, 3), "-80");
+  EXPECT_EQ(field.screen().cell(32, 10).color, c.price);
+
+  mouse(zv::PRESSED, zv::LEFT, SPOT);
+  EXPECT_EQ(reticle->getNotice(), c.refusal);
+  if (*c.refusal == '\0')
+    return;
+  const std::string said = c.refusal;
+  const int from = 30 - static_cast<int>(said.size() / 2);
+  for (int step = 1; step <= 10; ++step) {
+    field.show();
+    ASSERT_EQ(kit::shownAt(field.screen(), from, 12, said.size()), said) << "step " << step;
+    EXPECT_EQ(field.screen().cell(from, 12).color, zv::YELLOW);
+    reticle->eventHandler(zv::EventStep(step));
+  }
+  field.show();
+  EXPECT_EQ(kit::shownAt(field.screen(), from, 12, said.size()), std::string(said.size(), ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reticle, Preview,
+    ::testing::Values(PreviewCase{"BuildsHere", 80, false, zv::YELLOW, ""},
+                      PreviewCase{"TooLittleMoney", 79, false, zv::RED, "Need: 1"},
+                      PreviewCase{"OnTheRoad", 200, true, zv::RED, "Not here"},
+                      PreviewCase{"OnTheRoadAndPoor", 10, true, zv::RED, "Not here"}),
+    kit::ByName());
+
+// The HUD's boxes take their cells of the screen, wherever the view stands: a tower there
+// would stand unseen under them. Next to them the screen is free.
+TEST_F(ReticleField, NoTowerIsBuiltWhereTheHudIsDrawn) {
+  kit::world().setViewPosition(Vector(250, 250));
+  const Vector corner = kit::world().getView().corner;
+  field.show();
+  const zv::Box money = bank->getScreenBox();
+  struct Case {
+    const char *name;
+    Vector onScreen;
+    bool free;
+  };
+  const float right = money.farCorner.x + 0.5f; // the first column right of the box
+  const float top = money.corner.y + 0.5f;      // its top row
+  for (const Case &c : {Case{"OnTheMoney", Vector(right - 3, top + 1), false},
+                        Case{"OnItsTopEdge", Vector(right - 3, top - 1), false},
+                        Case{"JustLeftOfIt", Vector(money.corner.x - 1.51f, top + 1), true},
+                        Case{"OneColumnOverIt", Vector(money.corner.x - 0.5f, top + 1), false},
+                        Case{"OnTheRowAboveIt", Vector(right - 3, top - 2), true},
+                        Case{"AboveIt", Vector(right - 3, top - 2.5f), true}}) {
+    SCOPED_TRACE(c.name);
+    const zv::Box place = zv::getWorldBox(reticle, corner + c.onScreen);
+    EXPECT_EQ(reticle->isPlaceFree(place), c.free);
+  }
+  // The box is the money's text on the screen.
+  const int row = static_cast<int>(top) + 1;
+  const int first = static_cast<int>(money.corner.x + 0.5f);
+  const int last = static_cast<int>(money.farCorner.x - 0.5f);
+  EXPECT_EQ(field.screen().cell(first, row).character, '|');
+  EXPECT_EQ(field.screen().cell(last, row).character, '|');
+  EXPECT_EQ(field.screen().cell(last + 1, row).character, ' ');
+
+  // Through the input: the reticle pressed on the money's box builds nothing.
+  reticle->setPosition(corner + Vector(right - 3, top + 1));
+  choose(1);
+  mouse(zv::PRESSED, zv::LEFT, reticle->getPosition());
+  EXPECT_EQ(bank->getValue(), START_MONEY);
+  EXPECT_EQ(reticle->getNotice(), "Not here");
+}
+
+// The dots of a ring stand range cells from its centre, all round.
+void expectRing(zv::MemorySurface &screen, Vector centre, float range) {
+  int dots = 0;
+  for (int y = 0; y < screen.getRows(); ++y)
+    for (int x = 0; x < screen.getColumns(); ++x)
+      if (screen.cell(x, y).character == '.') {
+        ++dots;
+        const float distance =
+            (Vector(static_cast<float>(x), static_cast<float>(y)) - centre).getLength();
+        EXPECT_NEAR(distance, range, 0.75f) << "dot at " << x << ", " << y;
+      }
+  EXPECT_GE(dots, 8);
+}
+
+TEST_P(Building, ShowsTheKindsRangeAsARingOfDots) {
+  const int kind = GetParam();
+  reticle->setPosition(Vector(32, 12));
+  choose(kind);
+  field.show();
+  const float ranges[] = {0, 10, 20, 15};
+  expectRing(field.screen(), Vector(32, 12), ranges[kind]);
+}
+
+// With no kind chosen, the reticle over a tower shows its reach and its next level's
+// price: yellow while the money holds it, red when not.
+TEST_F(ReticleField, OverATowerShowsItsRangeAndTheNextLevelsPrice) {
+  Tower *tower = new GunTower(Vector(32, 12));
+  reticle->setPosition(Vector(32, 12));
+  field.show();
+  expectRing(field.screen(), Vector(32, 12), 10);
+  EXPECT_EQ(kit::shownAt(field.screen(), 26, 12, 4), "-120"); // left of it
+  EXPECT_EQ(field.screen().cell(26, 12).color, zv::YELLOW);
+
+  mouse(zv::CLICKED, zv::LEFT, reticle->getPosition());
+  ASSERT_EQ(tower->getLevel(), 1);
+  field.show();
+  EXPECT_EQ(kit::shownAt(field.screen(), 26, 12, 4), "-180");
+  EXPECT_EQ(field.screen().cell(26, 12).color, zv::RED); // 80 left
+
+  reticle->setPosition(Vector(40, 12));
+  field.show();
+  EXPECT_FALSE(field.screen().shows("-180"));
+  EXPECT_FALSE(field.screen().shows("."));
+}
 
 // ---- Upgrading by clicking -----------------------------------------------------------
 

@@ -21,9 +21,9 @@ using zv::Vector;
 const long long SEED = 1700000000;
 
 const int TITLE_PASS = 1;       // P on the title screen
-const int SCROLL_FROM = 2;      // S held from the first pass of play ...
-const int SCROLL_UNTIL = 20;    // ... for 19 passes: the view's centre goes from row 30.5,
-                                // where play begins with the road's entrance in view, to 40
+const int SCROLL_FROM = 2;      // W held from the first pass of play ...
+const int SCROLL_UNTIL = 13;    // ... for 12 passes: the view's centre goes from row 46,
+                                // where play begins with the road in view, to 40
 const int BUILD_PASS = 58;      // pointer over a free place, 1 and the left button held
 const int UPGRADE_PASS = 60;    // a click on the tower with no kind chosen
 const int GIVE_UP_PASS = 40000; // Q, should the game never end
@@ -140,9 +140,9 @@ protected:
     record.lastMoney = now.money;
 
     if (pass == SCROLL_FROM)
-      input.holdKey(zv::S);
+      input.holdKey(zv::W);
     if (pass == SCROLL_UNTIL + 1)
-      input.releaseKey(zv::S);
+      input.releaseKey(zv::W);
     if (pass == BUILD_PASS) {
       choosePlace(cellX, cellY);
       input.queuePointerMove(pixelX(static_cast<float>(cellX)), pixelY(static_cast<float>(cellY)));

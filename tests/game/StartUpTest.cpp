@@ -236,50 +236,6 @@ TEST(PlayingField, IsBuiltInItsOrderWithTheStartingValues) {
   EXPECT_EQ(getWaveState().remaining, 0);
 }
 
-struct ScreenCase {
-  const char *name;
-  int width, height;
-  float viewTop; // the view's top row when play begins
-};
-
-void PrintTo(const ScreenCase &c, std::ostream *os) {
-  *os << c.name;
-}
-
-class EntranceInView : public ::testing::TestWithParam<ScreenCase> {};
-
-// The entrance tile at (0, 40) is drawn on rows 38.5 to 42.5: a screen of fewer rows sees
-// the view moved down just that far, a taller one keeps it at the top of the world.
-TEST_P(EntranceInView, PlayBeginsWithTheRoadsEntranceOnTheScreen) {
-  const ScreenCase &c = GetParam();
-  ZorvanEngine engine(ZorvanEngine::Options{c.width, c.height, true, true});
-  kit::world().setBoundary(zv::Box(zv::Vector(0, 0), zv::Vector(500, 500)));
-  ASSERT_EQ(loadResources(), 0);
-  populateWorld();
-
-  const zv::Box view = kit::world().getView();
-  EXPECT_FLOAT_EQ(view.corner.x, 0);
-  EXPECT_FLOAT_EQ(view.corner.y, c.viewTop);
-  zv::DisplayManager &display = zv::DisplayManager::getInstance();
-  EXPECT_FLOAT_EQ(view.farCorner.y - view.corner.y, static_cast<float>(display.getVertical()));
-
-  // The entrance's bottom row is on the screen, and the HUD stays where it was.
-  kit::world().draw();
-  display.swapBuffers();
-  const int bottom = static_cast<int>(41.5f - c.viewTop);
-  ASSERT_LT(bottom, display.getVertical());
-  EXPECT_NE(engine.surface().row(bottom).substr(0, 3), "   ");
-  EXPECT_TRUE(engine.surface().shows("| Health 10 |"));
-}
-
-INSTANTIATE_TEST_SUITE_P(PlayingField, EntranceInView,
-                         ::testing::Values(ScreenCase{"Screen960x600", 960, 600, 18.5f},
-                                           ScreenCase{"Screen1366x768", 1366, 768, 12.5f},
-                                           ScreenCase{"Screen1280x720", 1280, 720, 14.5f},
-                                           ScreenCase{"Screen1920x1080", 1920, 1080, 0},
-                                           ScreenCase{"Screen1920x1200", 1920, 1200, 0}),
-                         kit::ByName());
-
 // ---- The title screen ----------------------------------------------------------------
 
 TEST(TitleScreen, AnswersEveryKeyboardEventButOnlyPAndQEndIt) {

@@ -2,7 +2,7 @@
 # The installed game as a player starts it: the launcher, from a directory that has
 # nothing to do with the game, with a fresh HOME and XDG_STATE_HOME, under Xvfb. The
 # window opens on the title screen, P shows the playing field (the HUD boxes and the
-# kerbs of the road's entrance, 40 rows down, at the left edge), Q ends the game with
+# kerbs of the road's entrance at the left edge), Q ends the game with
 # exit code 0, and zorvan.log is in $XDG_STATE_HOME/zorvan and nowhere else. Then the
 # player puts a title picture of their own, in red, in place of its link there: the
 # next start shows it.
@@ -81,7 +81,8 @@ title_in() {
 }
 letters=RGYBMCW
 
-# 72 x 44 cells: the road's entrance, 40 rows down, is on the screen without scrolling.
+# 72 x 44 cells: play begins with the road's entrance on the screen, between the HUD's
+# rows.
 zv_start_xvfb 1080x1100
 start
 # The title picture, green, once the first frames are drawn: the sprites were found.
@@ -93,7 +94,7 @@ zv_move 0 0
 zv_key p
 deadline=$((SECONDS + ZV_SECONDS))
 until zv_screenshot playing >/dev/null && zv_cells "$ZV_SHOT" && zv_hud_shows 10 1 3 200 &&
-  zv_count_cells Y 0 38 2 42 && ((ZV_COUNT >= 6)); do
+  zv_count_cells Y 0 3 2 $((ZV_ROWS - 4)) && ((ZV_COUNT >= 6)); do
   ((SECONDS < deadline)) || zv_fail "no playing field (HUD ${ZV_HUD_WRONG:-shown}, $ZV_COUNT road cells at the entrance) within $ZV_SECONDS s:"$'\n'"$(cat "$ZV_CELLS")"
   sleep 0.5
 done

@@ -3,8 +3,9 @@
 # window and exits with code 0. The build is installed with DESTDIR under a prefix with a
 # blank in it, and every case starts the launcher from an unrelated directory with a home
 # of its own:
-# - --help and --version answer on standard output, an unknown option on standard error,
-#   with exit code 0, and none of them starts the game or makes a run directory;
+# - --help and --version answer on standard output with exit code 0, an unknown option
+#   with its usage on standard error and exit code 2, and none of them starts the game or
+#   makes a run directory;
 # - the first start makes $XDG_STATE_HOME/zorvan (~/.local/state/zorvan when that is not
 #   set or not absolute) with links to every installed sprite, sound and the font, and
 #   the game writes its zorvan.log there and nowhere else;
@@ -112,17 +113,18 @@ links_made() {
 }
 
 note "case: the options"
-while IFS='^' read -r option stdout stderr; do
+while IFS='^' read -r option status stdout stderr; do
   start "option$option" -- "$option"
-  ((STATUS == 0)) || fail "zorvan $option: exit code $STATUS, expected 0"
+  ((STATUS == status)) || fail "zorvan $option: exit code $STATUS, expected $status"
   [[ $(head -n 1 <<<"$OUT") == "$stdout" ]] || fail "zorvan $option wrote '$OUT' on standard output"
-  [[ $ERR == "$stderr" ]] || fail "zorvan $option wrote '$ERR' on standard error"
+  [[ $(head -n 2 <<<"$ERR" | paste -sd '^') == "$stderr" ]] ||
+    fail "zorvan $option wrote '$ERR' on standard error"
   [[ -z $(find "$DIR/home" "$DIR/elsewhere" -mindepth 1) ]] ||
     fail "zorvan $option made files: $(find "$DIR" -mindepth 2)"
 done <<EOF
---help^usage: zorvan [--help | --version]^
---version^zorvan $version^
---bogus^^zorvan: unknown option '--bogus'; zorvan --help lists the options
+--help^0^usage: zorvan [--help | --version]^
+--version^0^zorvan $version^
+--bogus^2^^zorvan: unknown option '--bogus'^usage: zorvan [--help | --version]
 EOF
 
 note "case: the first start, in \$XDG_STATE_HOME/zorvan"

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # A whole game as a player plays it, with keys and a real pointer only, and with the sound
 # recorded: the title screen; P starts play with the HUD at Health 10, Wave 1, Enemies
-# Remaining 3 and Money 200; S, D and A scroll the view over the road; 1 and a press of
-# the left button beside the road build a gun tower for 80; a click on it buys a level
-# for 120 ("+1 lvl" beside it) and a second click is refused ("Need: 180" below it); the
-# tower fires at the enemies that pass ("Pow!" beside it) and its sound is heard, in a
-# recording that was silent until the tower was built; Q ends the game and the program
-# exits with code 0 three seconds later, with no error in its log. The HUD's numbers are
-# read by the shapes of their digits, learnt from the HUD as play begins.
+# Remaining 3 and Money 200, and the road in view; S, D and A scroll the view over it; 1
+# and a press of the left button beside the road build a gun tower for 80; a click on it
+# buys a level for 120 ("+1 lvl" beside it) and a second click is refused ("Need: 180"
+# below it); the tower fires at the enemies that pass ("Pow!" beside it) and its sound is
+# heard, in a recording that was silent until the tower was built; the reticle over the
+# tower shows its range ring and next price; a build on the road is refused with its price
+# in red and "Not here"; Space pauses (nothing moves, "Paused" shows) and resumes; Q ends
+# the game and the program exits with code 0 three seconds later, with no error in its
+# log. The HUD's numbers are read by the shapes of their digits, learnt from the HUD as
+# play begins.
 #
 # ZV_UPDATE_DOCS=1 also copies the title and a picture of the game in progress to docs/.
 # shellcheck source=lib/window.bash
@@ -15,8 +18,7 @@ source "$(dirname "$0")/lib/window.bash"
 zv_init "$@"
 
 # 84 x 32 cells: the HUD boxes fall on whole cells, and the road, which enters 40 rows
-# down, is in view at the bottom of the screen as play begins and brought up to the upper
-# half by scrolling down.
+# down, is in view as play begins and brought to the upper half by scrolling down.
 zv_start_xvfb 1260x800
 zv_record_sound
 zv_start_game "${ZV_SOUND_ENV[@]}"
@@ -68,31 +70,37 @@ entrance_row() {
   ENTRANCE=${ENTRANCE:--1}
 }
 
-# Play begins with the view moved down just far enough to show the entrance: its upper
-# kerb, drawn at row 38.5 of the world, on row 28 of the screen, its lower one on the last.
+# Play begins with the road in view: the entrance's upper and lower kerbs, 3 rows apart,
+# both between the HUD's rows.
 take begins
 begins_shot=$ZV_SHOT
 entrance_row
-((ENTRANCE == rows - 4)) || zv_fail "play began with the road's entrance at row $ENTRANCE, not $((rows - 4)):"$'\n'"$(cat "$ZV_CELLS")"
-zv_count_cells Y 0 $((rows - 1)) 2 $((rows - 1))
-((ZV_COUNT > 0)) || zv_fail "the entrance's lower kerb is not on the last row"
-zv_note "play begins with the road's entrance at the bottom of the screen ($begins_shot)"
+((ENTRANCE >= top && ENTRANCE + 3 <= bottom)) || zv_fail "play began with the road's entrance at row $ENTRANCE, not between rows $top and $((bottom - 3)):"$'\n'"$(cat "$ZV_CELLS")"
+zv_count_cells Y 0 $((ENTRANCE + 3)) 2 $((ENTRANCE + 3))
+((ZV_COUNT > 0)) || zv_fail "the entrance's lower kerb is not 3 rows under its upper one"
+zv_note "play begins with the road's entrance on row $ENTRANCE of the screen ($begins_shot)"
 
-# S held scrolls down half a cell a frame, until the entrance is in the upper half.
-zv_key_down s
-deadline=$((SECONDS + ZV_SECONDS))
-while take scroll && entrance_row && ((ENTRANCE < 0 || ENTRANCE > rows / 2 - 4)); do
-  if ((SECONDS >= deadline)); then
-    zv_key_up s
-    zv_fail "holding S did not bring the road's entrance into view within $ZV_SECONDS s"
-  fi
-done
-zv_key_up s
-sleep 0.3
-take road
-entrance_row
-((ENTRANCE >= 0)) || zv_fail "the road's entrance left the view when S was let go"
-zv_note "S scrolled the view down: the road enters at row $ENTRANCE of the screen"
+# S held scrolls down half a cell a frame, until the entrance is in the upper half; where
+# play began with it there already, S is not needed.
+if ((ENTRANCE > rows / 2 - 4)); then
+  zv_key_down s
+  deadline=$((SECONDS + ZV_SECONDS))
+  while take scroll && entrance_row && ((ENTRANCE < 0 || ENTRANCE > rows / 2 - 4)); do
+    if ((SECONDS >= deadline)); then
+      zv_key_up s
+      zv_fail "holding S did not bring the road's entrance into view within $ZV_SECONDS s"
+    fi
+  done
+  zv_key_up s
+  sleep 0.3
+  take road
+  entrance_row
+  ((ENTRANCE >= 0)) || zv_fail "the road's entrance left the view when S was let go"
+  zv_note "S scrolled the view down: the road enters at row $ENTRANCE of the screen"
+else
+  take road
+  zv_note "the road's entrance is in the upper half from the start: no need to scroll down"
+fi
 road_cells=$ZV_TMP/road.cells
 cp "$ZV_CELLS" "$road_cells"
 
@@ -156,7 +164,8 @@ zv_sound_bytes "$ZV_SOUND_AT" "$silent_to"
 ((ZV_LOUD == 0)) || zv_fail "sound was recorded before any tower was built"
 zv_note "$((silent_to - ZV_SOUND_AT)) bytes of silence recorded before the tower"
 
-# A free place for the tower. Its words go beside and below it: "+1 lvl" and "Pow!" on
+# A free place for the tower, 8 columns from the left edge for its price shown left of the
+# reticle. Its words go beside and below it: "+1 lvl" and "Pow!" on
 # its row up to 8 cells right, "Need: " 2 rows down from 4 cells left, and the reticle
 # waits 3 rows down. That area must be empty, and no enemy may walk over it: enemies walk
 # inside road tiles, whose four corners are always drawn, so no road cell may come within
@@ -170,7 +179,7 @@ read -r tx ty near < <(awk -v top=$top -v bottom=$bottom -v cols="$cols" -v ey="
     for (y = top; y <= bottom; y++) for (x = 0; x < cols; x++)
       if (substr(line[y], x + 1, 1) == "Y") { rx[n] = x; ry[n] = y; n++ }
     best = -1
-    for (y = top + 1; y <= bottom - 4; y++) for (x = 4; x <= cols - 9; x++) {
+    for (y = top + 1; y <= bottom - 4; y++) for (x = 8; x <= cols - 9; x++) {
       free = 1
       for (yy = y - 1; yy <= y + 4 && free; yy++)
         if (substr(line[yy], x - 3, 13) !~ /^\.+$/) free = 0
@@ -198,7 +207,7 @@ at() { zv_move $(($1 * 15)) $(($2 * 25)); }
 
 # money_shows VALUE: the money box shows VALUE.
 money_shows() { zv_box_shows "| Money $1 |" Y $((cols * 5 / 6)) $((rows - 2)); }
-near_tower() { zv_show_cells $((tx - 5)) $((ty - 4)) $((tx + 10)) $((ty + 4)); }
+near_tower() { zv_show_cells $((tx - 7)) $((ty - 4)) $((tx + 10)) $((ty + 4)); }
 
 # Gun tower: 1, then the left button pressed on the place and held a moment. It costs 80,
 # and only that.
@@ -263,7 +272,6 @@ until take firing && zv_text_shows "Pow!" W $((tx + 6)) "$ty"; do
   ((SECONDS < deadline)) || zv_fail "the tower did not fire within $ZV_SECONDS s (no 'Pow!'):"$'\n'"$(cat "$ZV_CELLS")"
 done
 zv_note "the tower fires: 'Pow!' beside it"
-playing_shot=$ZV_SHOT
 
 # Its sound is recorded.
 zv_seconds 10
@@ -273,6 +281,73 @@ until zv_sound_bytes "$silent_to" && ((ZV_LOUD > 0)); do
   sleep 0.5
 done
 zv_note "the shots are heard: $ZV_LOUD bytes of sound so far"
+
+# Over the tower, with no kind chosen, the reticle shows the tower's reach, a ring of
+# white dots 10 cells around it, and the next level's price left of the reticle: 180 in
+# red, more than the money holds.
+at "$tx" "$ty"
+sleep 0.3
+take ring
+ring_shot=$ZV_SHOT
+# A dot is too small a glyph for the cells' colours: a lit pixel is looked for in the cell
+# 10 across, where one dot always falls, and among the 5 cells 10 up or down (whichever
+# row lies between the HUD's), where two do.
+ry=$((ty + 10))
+((ry <= bottom)) || ry=$((ty - 10))
+if ! zv_lit "$ring_shot" $((tx + 10)) "$ty" $((tx + 10)) "$ty" ||
+  ! zv_lit "$ring_shot" $((tx - 2)) "$ry" $((tx + 2)) "$ry"; then
+  zv_fail "no ring of dots 10 cells around the tower at $tx,$ty ($ring_shot)"
+fi
+zv_count_cells R $((tx - 6)) "$ty" $((tx - 3)) "$ty"
+((ZV_COUNT == 4)) || zv_fail "no red '-180' left of the reticle over the tower:"$'\n'"$(near_tower)"
+zv_note "over the tower: its range ring and its next price in red ($ring_shot)"
+
+# A build refused for its place: with 1 chosen just under the road's upper kerb, 4 or more
+# columns in (for the words to fit), the price beside the reticle is red, and the press
+# says "Not here", in yellow 2 rows below.
+entrance_row
+((ENTRANCE >= 0)) || zv_fail "the road's entrance is not in view for a build on it"
+ey=$((ENTRANCE + 1))
+ex=$(awk -v row="$ENTRANCE" 'NR - 1 == row { for (x = 4; x < length($0) - 10; x++)
+  if (substr($0, x + 1, 1) == "Y") { print x; exit } }' "$ZV_CELLS")
+[[ -n $ex ]] || zv_fail "no road 4 columns in on row $ENTRANCE:"$'\n'"$(cat "$ZV_CELLS")"
+zv_key 1
+at "$ex" "$ey"
+sleep 0.3
+take refusing
+zv_count_cells R $((ex + 2)) "$ey" $((ex + 4)) "$ey"
+((ZV_COUNT == 3)) || zv_fail "the price beside the reticle on the road is not red:"$'\n'"$(zv_show_cells 0 $((ey - 2)) 20 $((ey + 3)))"
+zv_button_down 1
+sleep 0.2
+zv_button_up 1
+zv_seconds 1
+zv_burst refused-build $((ZV_SECONDS * 1000))
+seen=
+for shot in "${ZV_BURST[@]}"; do
+  zv_cells "$shot"
+  zv_text_shows "Not here" Y "$ex" $((ey + 2)) && seen=$shot && break
+done
+[[ -n $seen ]] || zv_fail "no 'Not here' under the reticle after a press on the road:"$'\n'"$(zv_show_cells 0 $((ey - 2)) 20 $((ey + 3)))"
+zv_key Escape
+zv_note "a build on the road was refused: its price red, 'Not here' shown ($seen)"
+
+# Space pauses: "Paused" in white in the middle of the screen, and nothing moves, the
+# enemies and the HUD included, until Space again.
+zv_move 0 0
+zv_key space
+sleep 0.5
+take paused
+zv_text_shows "Paused" W $((cols / 2)) $((rows / 2)) || zv_fail "no 'Paused' in the middle of the screen:"$'\n'"$(cat "$ZV_CELLS")"
+paused_cells=$ZV_TMP/paused.cells
+cp "$ZV_CELLS" "$paused_cells"
+sleep 1.5
+take still-paused
+cmp -s "$paused_cells" "$ZV_CELLS" || zv_fail "the screen changed while paused:"$'\n'"$(diff "$paused_cells" "$ZV_CELLS")"
+zv_key space
+sleep 0.5
+take resumed
+zv_text_shows "Paused" W $((cols / 2)) $((rows / 2)) && zv_fail "'Paused' still shows after a second Space"
+zv_note "Space paused the game (nothing moved for 1.5 s) and resumed it"
 
 zv_key q
 zv_seconds 15
@@ -287,7 +362,7 @@ if [[ ${ZV_UPDATE_DOCS:-0} == 1 ]]; then
   docs=$(cd "$(dirname "$0")/../.." && pwd)/docs
   mkdir -p "$docs"
   cp "$title_shot" "$docs/title.png"
-  cp "$playing_shot" "$docs/playing.png"
+  cp "$ring_shot" "$docs/playing.png"
   zv_note "copied the title and the game in progress to $docs"
 fi
 zv_note "passed"

@@ -9,7 +9,7 @@
 source "$(dirname "$0")/lib/window.bash"
 zv_init "$@"
 
-# 72 x 44 cells: row 40 is on the screen without scrolling, and the HUD falls on whole cells.
+# 72 x 44 cells: the road is on the screen as play begins, and the HUD falls on whole cells.
 zv_start_xvfb 1080x1100
 zv_start_game
 zv_wait_window 60
@@ -45,26 +45,31 @@ zv_learn_hud 10 1 3 200
 zv_note "the HUD shows Health 10, Wave 1, Enemies Remaining 3 and Money 200"
 
 # The road's first tile, centred on (0, 40), is the only thing in columns 0 to 2: its
-# kerbs, drawn at rows 38.5 and 41.5, fall across rows 38-39 and 41-42; between them the
-# road is empty but for the enemies walking in. The next tile, at (5, 40), joins it.
+# kerbs, drawn half a row off the grid, fall across two rows each, 3 rows apart; between
+# them the road is empty but for the enemies walking in. The next tile, at (5, 40), joins
+# it. Play begins with the view on the road, so the upper kerb's first row on the screen
+# is found first, between the HUD's rows.
+k=$(awk -v last=$((ZV_ROWS - 4)) 'NR - 1 >= 3 && NR - 1 <= last && substr($0, 1, 3) ~ /Y/ {
+  print NR - 1; exit }' "$ZV_CELLS")
+[[ -n $k ]] || zv_fail "no road at the left edge between the HUD's rows:"$'\n'"$(cat "$ZV_CELLS")"
 kerbs() { zv_count_cells Y 0 "$1" 2 "$2"; }
-kerbs 38 39
+kerbs "$k" $((k + 1))
 upper=$ZV_COUNT
-kerbs 41 42
+kerbs $((k + 3)) $((k + 4))
 lower=$ZV_COUNT
-kerbs 40 40
+kerbs $((k + 2)) $((k + 2))
 inside=$ZV_COUNT
-kerbs 0 37
+kerbs 0 $((k - 1))
 above=$ZV_COUNT
-kerbs 43 43
+kerbs $((k + 5)) $((k + 5))
 below=$ZV_COUNT
-zv_count_cells Y 3 38 7 42
+zv_count_cells Y 3 "$k" 7 $((k + 4))
 next=$ZV_COUNT
 if ((upper < 3 || lower < 3 || inside + above + below > 0 || next < 4)); then
-  zv_fail "the road does not enter at row 40 (kerb cells above $upper, below $lower, between" \
-    "$inside, elsewhere $((above + below)), next tile $next):"$'\n'"$(zv_show_cells 0 34 20 43)"
+  zv_fail "the road does not enter at the left edge (kerb cells above $upper, below $lower, between" \
+    "$inside, elsewhere $((above + below)), next tile $next):"$'\n'"$(zv_show_cells 0 $((k - 4)) 20 $((k + 5)))"
 fi
-zv_note "the road enters at the left edge on row 40"
+zv_note "the road enters at the left edge on row $((k + 2)) of the screen"
 
 zv_key q
 zv_seconds 15

@@ -28,6 +28,12 @@ echo "check_zip: $zip holds $(wc -l <<<"$listed") files in $folder/"
 rm -rf "$unpacked"
 mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip")
+# Notepad shows a file of bare line feeds as one long line.
+readme=$unpacked/$folder/README.txt
+if grep -q $'[^\r]$' "$readme" || grep -qx '' "$readme"; then
+  fail "README.txt has a line that does not end in CR LF"
+fi
+echo "check_zip: README.txt ends every line in CR LF"
 exe=$unpacked/$folder/zorvan.exe
 headers=$(x86_64-w64-mingw32-objdump -p "$exe") || fail "objdump cannot read $exe"
 [[ $headers == *$'\nSubsystem'*'(Windows GUI)'* ]] || fail "zorvan.exe is not a GUI program"

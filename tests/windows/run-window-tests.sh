@@ -11,12 +11,13 @@ exe=$1
 window_dir=$(cd "$(dirname "$0")/../window" && pwd)
 
 # The scripts that mean the same against zorvan.exe under Wine.
-runs=(window_opens play_hud play_end_to_end play_right_click window_close title_controls)
+runs=(window_opens play_hud play_end_to_end play_right_click window_close title_controls second_copy)
 
 # The scripts that cannot mean anything under Wine, and why.
 declare -A skips=(
   [no_display]="with no X display at all Wine still reports a 1024 x 768 desktop, so the game never meets the missing display that the test is about"
   [signals]="SIGINT, SIGTERM and SIGHUP are POSIX signals: Windows has none of them, and under Wine they reach Wine's own process, not the game's loop"
+  [no_sound]="Wine's OpenAL plays through Wine's own sound driver, which the OpenAL settings the test makes do not reach"
   [window_lost]="the X window belongs to Wine's X11 driver, which handles its loss itself: destroying it from outside tests Wine, not the game"
   [display_without_gl]="Wine's X11 driver makes the window and its OpenGL context, so a display without GLX tests Wine, not the game"
   [log_unwritable]="named pipes, file size limits and SIGPIPE are POSIX's: Windows has none of them"

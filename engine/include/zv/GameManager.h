@@ -37,11 +37,13 @@ public:
   /// of enemies), which point into the world of the game before and so begin afresh.
   void onStartUp(std::function<void()> call) { startCalls.push_back(std::move(call)); }
 
-  /// Runs passes until game over is found set before one; steps count from 1 each run.
+  /// Runs passes until game over is found set before one; steps count from 1 each run,
+  /// and only the passes that stepped count.
   void run();
   /// One pass of the loop without its pacing: input, the step event with this step's
   /// number, the world's update, drawing and the swap.
-  void pass(int stepCount);
+  /// @return true when the world stepped, false when it was paused after the input
+  bool pass(int stepCount);
 
   /// Logs a signal to end that has arrived since the last look (once in the program's
   /// life) and sets game over; the loop looks before every pass, the program's entry once
@@ -55,10 +57,20 @@ public:
   /// The length of one pass, in milliseconds.
   int getFrameTime() const { return frameTime; }
 
+  /// Pauses or resumes the world. While paused, a pass still reads input, draws and
+  /// swaps, but no step event goes out, the world does not update and sprites keep their
+  /// frames, so nothing moves and every count kept on steps stands still. Start-up
+  /// clears it.
+  /// @param value true to pause, false to resume
+  void setPaused(bool value = true) { paused = value; }
+  /// @return whether the world is paused
+  bool isPaused() const { return paused; }
+
 private:
   GameManager();
 
   bool gameOver = false;
+  bool paused = false;
   int frameTime = FRAME_TIME_DEFAULT;
   bool timerResolutionHeld = false;
   bool stopSignalLogged = false;

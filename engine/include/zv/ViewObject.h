@@ -55,7 +55,16 @@ public:
   /// The colour of the text and its border (WHITE until set).
   Color getColor() const { return color; }
 
+  /// The cells that draw() covers on the screen, relative to the view, as a centred
+  /// sprite's box is taken: the cell at column c spans c - 0.5 to c + 0.5, so a sprite
+  /// whose box overlaps the inside of this one is drawn on at least one of these cells.
+  /// @return the box of the label, the value and the border around them
+  Box getScreenBox() const;
+
 private:
+  // The label and value as drawn, in their border if there is one.
+  std::string shownLine() const;
+
   std::string label;
   int value = 0;
   bool border = true;

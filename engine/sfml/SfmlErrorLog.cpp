@@ -1,0 +1,94 @@
+#include "SfmlErrorLog.h"
+
+#include <zv/LogManager.h>
+
+#include <SFML/System/Err.hpp>
+
+#include <set>
+#include <streambuf>
+#include <string>
+
+namespace zv {
+
+namespace {
+
+// What SFML says when the audio library finds no device to play on; every sound it is
+// asked for afterwards stays silent.
+const char NO_AUDIO_DEVICE[] = "Failed to open the audio device";
+// Enough for every message SFML has; a flood of new ones beyond it is dropped.
+const size_t MAX_DISTINCT_MESSAGES = 256;
+
+// Collects what SFML writes up to each flush (its messages end with std::endl, some of
+// them several lines long) and logs it as one line the first time it is seen.
+class LogBuffer : public std::streambuf {
+public:
+  // A log written anew hears every message again.
+  void forget() {
+    seen.clear();
+    full = false;
+  }
+
+protected:
+  int_type overflow(int_type character) override {
+    if (character != traits_type::eof())
+      pending += traits_type::to_char_type(character);
+    return traits_type::not_eof(character);
+  }
+  std::streamsize xsputn(const char *text, std::streamsize count) override {
+    pending.append(text, static_cast<size_t>(count));
+    return count;
+  }
+  int sync() override {
+    const std::string message = oneLine(pending);
+    pending.clear();
+    LogManager &log = LogManager::getInstance();
+    if (seen.size() >= MAX_DISTINCT_MESSAGES) {
+      if (!full)
+        log.writeLog("WARN  SFML: more messages than the log keeps; the rest are left out");
+      full = true;
+      return 0;
+    }
+    if (message.empty() || !seen.insert(message).second)
+      return 0;
+    log.writeLog("WARN  SFML: %s", message.c_str());
+    if (message == NO_AUDIO_DEVICE)
+      log.writeLog("WARN  No sound device could be opened: the game plays without sound");
+    return 0;
+  }
+
+private:
+  // The message's lines joined by " / ", each without its indentation.
+  static std::string oneLine(const std::string &text) {
+    std::string joined;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos)
+        end = text.size();
+      const size_t first = text.find_first_not_of(" \t\r", start);
+      if (first < end) {
+        const size_t last = text.find_last_not_of(" \t\r", end - 1);
+        if (!joined.empty())
+          joined += " / ";
+        joined.append(text, first, last - first + 1);
+      }
+      start = end + 1;
+    }
+    return joined;
+  }
+
+  std::string pending;
+  std::set<std::string> seen;
+  bool full = false;
+};
+
+} // namespace
+
+void logSfmlErrors() {
+  // Never destroyed, so a message SFML writes while the program exits still has a home.
+  static LogBuffer *const buffer = new LogBuffer();
+  buffer->forget();
+  sf::err().rdbuf(buffer);
+}
+
+} // namespace zv
