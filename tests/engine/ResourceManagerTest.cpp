@@ -238,10 +238,11 @@ TEST_F(ResourceManagerTest, FailedSoundLoadTakesNoSlotAndTheTableHolds128) {
   EXPECT_NE(rm.getSound("sound127"), nullptr);
   EXPECT_EQ(rm.getSound("missing"), nullptr);
 
+  // The broken file is no WAV the game ships, so it is refused before the audio library
+  // reads it, and the library has nothing to say about it.
   const std::vector<std::string> expected = {
       "Error  Sound::loadSound() Could not load sound from file: missing.wav",
       "Error  ResourceManager::loadSound Could not load sound from file: missing.wav",
-      "WARN  SFML: Failed to open sound file \"broken.wav\" (format not supported)",
       "Error  Sound::loadSound() Could not load sound from file: broken.wav",
       "Error  ResourceManager::loadSound Could not load sound from file: broken.wav",
       "Warn  ResourceManager::loadSound Could not load sound, sound array is full",
