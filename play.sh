@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 # The build's packages (ImageMagick draws the icon). The test libraries are included
 # because the default preset configures the tests and benchmarks too, so that ./test.sh
 # and ./play.sh share one build directory.
-packages=(cmake g++ make libsfml-dev libx11-dev fonts-inconsolata libgtest-dev libbenchmark-dev
+packages=(cmake g++ make libsfml-dev libx11-dev libasound2-dev fonts-inconsolata libgtest-dev libbenchmark-dev
   imagemagick)
 
 source tools/install-missing.bash

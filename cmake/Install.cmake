@@ -147,7 +147,7 @@ in memory and scripted input.
 .
 This package holds the headers, the static libraries zv and zv_testing and the
 CMake package: find_package(zv) gives the targets zv::zv and zv::testing.")
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libsfml-dev (>= 2.5), libx11-dev, libgl-dev")
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libsfml-dev (>= 2.5), libx11-dev, libgl-dev, libasound2-dev")
 include(CPack)
 
 if(ZV_TESTS AND NOT ZV_SANITIZE)

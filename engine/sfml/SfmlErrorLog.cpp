@@ -4,6 +4,12 @@
 
 #include <SFML/System/Err.hpp>
 
+#ifdef ZV_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <streambuf>
 #include <string>
@@ -41,19 +47,25 @@ protected:
   int sync() override {
     const std::string message = oneLine(pending);
     pending.clear();
+    report("SFML", message);
+    return 0;
+  }
+
+public:
+  // Logs the message of this library the first time it is seen.
+  void report(const char *library, const std::string &message) {
     LogManager &log = LogManager::getInstance();
     if (seen.size() >= MAX_DISTINCT_MESSAGES) {
       if (!full)
         log.writeLog("WARN  SFML: more messages than the log keeps; the rest are left out");
       full = true;
-      return 0;
+      return;
     }
-    if (message.empty() || !seen.insert(message).second)
-      return 0;
-    log.writeLog("WARN  SFML: %s", message.c_str());
+    if (message.empty() || !seen.insert(std::string(library) + ": " + message).second)
+      return;
+    log.writeLog("WARN  %s: %s", library, message.c_str());
     if (message == NO_AUDIO_DEVICE)
       log.writeLog("WARN  No sound device could be opened: the game plays without sound");
-    return 0;
   }
 
 private:
@@ -82,13 +94,39 @@ private:
   bool full = false;
 };
 
+// Never destroyed, so a message SFML writes while the program exits still has a home.
+LogBuffer &logBuffer() {
+  static LogBuffer *const buffer = new LogBuffer();
+  return *buffer;
+}
+
+#ifdef ZV_HAVE_ALSA
+// ALSA, under the audio library, writes its complaints straight to the terminal; they go
+// the way of SFML's own, marked as ALSA's.
+void logAlsaError(const char *, int, const char *, int, const char *format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  logBuffer().report("ALSA", text);
+}
+#endif
+
 } // namespace
 
 void logSfmlErrors() {
-  // Never destroyed, so a message SFML writes while the program exits still has a home.
-  static LogBuffer *const buffer = new LogBuffer();
-  buffer->forget();
-  sf::err().rdbuf(buffer);
+  logBuffer().forget();
+  sf::err().rdbuf(&logBuffer());
+#ifdef ZV_HAVE_ALSA
+  snd_lib_error_set_handler(logAlsaError);
+#endif
+#ifndef _WIN32
+  // OpenAL Soft's own messages ("AL lib: (EE) ...") go to the terminal too; what they say
+  // reaches the log through SFML's. It reads this at its first use, so this is in time; a
+  // player who wants them sets ALSOFT_LOGLEVEL.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+#endif
 }
 
 } // namespace zv

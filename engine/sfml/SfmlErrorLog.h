@@ -1,7 +1,8 @@
 #pragma once
 // SFML writes its complaints to its own error stream, the terminal by default. While the
 // engine runs they go to the log instead, each distinct message once: without a sound
-// card the audio library repeats a handful of messages thousands of times a start.
+// card the audio library repeats a handful of messages thousands of times a start. So do
+// ALSA's, which it writes to the terminal itself.
 
 namespace zv {
 

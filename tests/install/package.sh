@@ -79,7 +79,7 @@ check_deb() {
 check_deb zorvan libsfml-graphics2.5 libsfml-window2.5 libsfml-system2.5 libsfml-audio2.5 \
   fonts-inconsolata
 game_deb=$deb
-check_deb libzv-dev libsfml-dev libx11-dev libgl-dev
+check_deb libzv-dev libsfml-dev libx11-dev libgl-dev libasound2-dev
 dev_deb=$deb
 
 # From here the system holds the package until it is purged, on every way out.

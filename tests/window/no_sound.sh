@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without a sound device the game plays silently: one WARN line in the log says so, each
-# distinct message of SFML's goes to the log once, and the terminal hears nothing. OpenAL
-# is pointed at a sound server that is not there.
+# distinct message of SFML's and of ALSA's goes to the log once, and the terminal hears
+# nothing. OpenAL is pointed at ALSA, and ALSA at a sound card that is not there, as on a
+# machine without one.
 # shellcheck source=lib/window.bash
 source "$(dirname "$0")/lib/window.bash"
 zv_init "$@"
@@ -12,7 +13,7 @@ if [[ -n $ZV_WINE ]]; then
 fi
 
 zv_start_xvfb 960x600
-zv_start_game ALSOFT_DRIVERS=pulse PULSE_SERVER=unix:"$ZV_TMP/no-such-server"
+zv_start_game ALSOFT_DRIVERS=alsa ALSA_CARD=no-such-card
 zv_wait_window 60
 zv_wait_log "Started Up!" 60
 zv_focus
@@ -26,8 +27,9 @@ warning="WARN  No sound device could be opened: the game plays without sound"
 count=$(zv_log_messages | grep -cxF -- "$warning" || true)
 ((count == 1)) || zv_fail "the log has $count lines '$warning', expected 1"
 zv_log_has "WARN  SFML: Failed to open the audio device"
-repeated=$(zv_log_messages | grep '^WARN  SFML: ' | sort | uniq -d)
+zv_log_has "WARN  ALSA: Unknown PCM default"
+repeated=$(zv_log_messages | grep -E '^WARN  (SFML|ALSA): ' | sort | uniq -d)
 [[ -z $repeated ]] || zv_fail "SFML's messages are in the log more than once:"$'\n'"$repeated"
 [[ ! -s $ZV_RUN/game.out ]] || zv_fail "the terminal was not quiet:"$'\n'"$(head -n 20 "$ZV_RUN/game.out")"
 zv_log_has_no_errors
-zv_note "passed: $(zv_log_messages | grep -c '^WARN  SFML: ') distinct SFML messages in the log, a quiet terminal"
+zv_note "passed: $(zv_log_messages | grep -cE '^WARN  (SFML|ALSA): ') distinct SFML and ALSA messages in the log, a quiet terminal"
