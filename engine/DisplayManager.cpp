@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace zv {
 
@@ -70,6 +71,13 @@ int DisplayManager::startUp(std::unique_ptr<Surface> window, const Settings &set
                          : surface->open(horizontalCells, verticalCells, settings.title));
   if (!opened) {
     log.writeLog("Error  DisplayWindow::StartUp(): Could not create winodw");
+    if (!desktopFound) {
+      // The game ends before its window shows anything, so the terminal hears why.
+      const char *display = std::getenv("DISPLAY");
+      std::fprintf(stderr,
+                   "Could not create the game's window on the display %s: no display answers\n",
+                   display && *display ? display : "(DISPLAY is not set)");
+    }
     return -1;
   }
   const char *font = settings.fontFile.c_str();
