@@ -34,7 +34,8 @@ public:
 
   /// Pending window events first, oldest first; then held keys by value; then buttons.
   void getInput();
-  // True once a request to close the window was read (it also set game over).
+  /// True once a request to close the window was read since the start-up (it also set
+  /// game over).
   bool isCloseRequested() const { return closeRequested; }
 
   /// A pixel of the window as a position in cells, not rounded.
