@@ -1,8 +1,8 @@
 #include "Path.h"
 
 #include "PathState.h"
+#include "PerGame.h"
 #include <zv/DisplayManager.h>
-#include <zv/GameManager.h>
 #include <zv/LogManager.h>
 #include <zv/ResourceManager.h>
 #include <zv/Sprite.h>
@@ -11,14 +11,7 @@
 #include <cstdlib>
 
 PathState &getPathState() {
-  static PathState state;
-  // Every new game lays a path of its own: the nodes of the last one are gone.
-  static const bool resetsWithEachGame = [] {
-    zv::GameManager::getInstance().onStartUp([] { state = PathState(); });
-    return true;
-  }();
-  (void)resetsWithEachGame;
-  return state;
+  return perGame<PathState>();
 }
 
 Path::Path() {

@@ -1,19 +1,12 @@
 #include "Tally.h"
 
+#include "PerGame.h"
 #include "WaveState.h"
-#include <zv/GameManager.h>
 
 #include <algorithm>
 
 Tally &getTally() {
-  static Tally tally;
-  // Every new game counts from nothing.
-  static const bool resetsWithEachGame = [] {
-    zv::GameManager::getInstance().onStartUp([] { tally = Tally(); });
-    return true;
-  }();
-  (void)resetsWithEachGame;
-  return tally;
+  return perGame<Tally>();
 }
 
 std::string summaryLine() {

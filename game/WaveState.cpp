@@ -1,14 +1,7 @@
 #include "WaveState.h"
 
-#include <zv/GameManager.h>
+#include "PerGame.h"
 
 WaveState &getWaveState() {
-  static WaveState state;
-  // Every new game starts before its first wave, its enemies and its views still to come.
-  static const bool resetsWithEachGame = [] {
-    zv::GameManager::getInstance().onStartUp([] { state = WaveState(); });
-    return true;
-  }();
-  (void)resetsWithEachGame;
-  return state;
+  return perGame<WaveState>();
 }
