@@ -107,14 +107,14 @@ count_colour() {
   convert "$shot" -crop "${4}x${5}+${2}+${3}" +repage -fuzz 25% \
     -fill white -opaque "$1" -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
 }
-# The first blocks reach the player's row after about three seconds: until then the
-# window fills with falling blocks. The score box sits in the last 16 columns of the top
-# three rows, the player on the bottom two rows.
-sleep 2.5
+# The first blocks reach the player's row after 96 passes, three seconds at the least, and
+# one may end the game there: the screenshot is taken well before, a few blocks into the
+# game. The score box sits in the last 16 columns of the top three rows, the player on
+# the bottom two rows.
+sleep 1
 yellow=0
 green=0
 for _ in $(seq 30); do
-  sleep 0.5
   kill -0 "$game_pid" 2>/dev/null ||
     fail "dodge ended while the test looked at it: $(cat "$run/dodge.out" "$run/dodge.log")"
   import -window root "$run/screen.png" || fail "no screenshot of the screen"
@@ -123,6 +123,7 @@ for _ in $(seq 30); do
   yellow=$(count_colour yellow 720 0 240 75)
   green=$(count_colour lime 0 525 960 75)
   ((yellow < 20 || green < 10)) || break
+  sleep 0.2
 done
 note "screenshot $shot: $yellow yellow pixels in the score box, $green green ones on the player's rows"
 ((yellow >= 20)) || fail "the score box does not show in $shot"
