@@ -36,6 +36,8 @@ int GameManager::startUp(Settings settings) {
   Platform::install(settings.platform.get());
   platformInUse = std::move(settings.platform);
   Platform::get().catchStopSignals();
+  random.seed(settings.seed ? *settings.seed
+                            : static_cast<std::uint64_t>(Platform::get().getCalendarSeconds()));
   LogManager &log = LogManager::getInstance();
   if (log.startUp(settings.logFile) != 0)
     return -1;

@@ -109,7 +109,9 @@ int loadResources() {
 
 void populateWorld() {
   PathState &state = getPathState();
-  std::srand(static_cast<unsigned>(zv::Platform::get().getCalendarSeconds()));
+  // Every game takes its turns from the run's seed, so the same seed lays the same path.
+  zv::Random &random = zv::GameManager::getInstance().getRandom();
+  random.seed(random.getSeed());
 
   Path *end = new Path();
   end->setKind(PATH_END);

@@ -3,12 +3,11 @@
 #include "PathState.h"
 #include "PerGame.h"
 #include <zv/DisplayManager.h>
+#include <zv/GameManager.h>
 #include <zv/LogManager.h>
 #include <zv/ResourceManager.h>
 #include <zv/Sprite.h>
 #include <zv/WorldManager.h>
-
-#include <cstdlib>
 
 PathState &getPathState() {
   return perGame<PathState>();
@@ -136,7 +135,7 @@ const Candidate CANDIDATES[4][3][3] = {
 int chooseKind(TravelDirection direction, Path *node, zv::Vector place) {
   if (direction == NO_DIRECTION)
     return -1;
-  const int r = std::rand() % 4;
+  const int r = zv::GameManager::getInstance().getRandom().below(4);
   const int order = r == 0 ? 0 : (r == 3 ? 2 : 1);
   for (const Candidate &candidate : CANDIDATES[direction][order]) {
     const zv::Vector next = place + stepOf(candidate.direction);

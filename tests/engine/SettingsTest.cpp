@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <zv/Random.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -99,6 +102,35 @@ TEST(SettingsDefaults, AreTheEnginesOwnValues) {
   EXPECT_EQ(settings.platform, nullptr);
   EXPECT_EQ(settings.surface, nullptr);
   EXPECT_EQ(settings.input, nullptr);
+  EXPECT_FALSE(settings.seed.has_value());
+}
+
+TEST_F(SettingsTest, TheRandomGeneratorTakesTheSettingsSeedOrElseTheCalendarTime) {
+  engine.platform().setCalendarSeconds(1'700'000'000);
+  ASSERT_EQ(start(), 0);
+  EXPECT_EQ(GameManager::getInstance().getRandom().getSeed(), 1'700'000'000u);
+  GameManager::getInstance().shutDown();
+
+  TestEngine again(TestEngine::Options{1920, 1080, "", {}, false});
+  Settings seeded = again.takeSettings();
+  seeded.seed = 42;
+  ASSERT_EQ(GameManager::getInstance().startUp(std::move(seeded)), 0);
+  Random &random = GameManager::getInstance().getRandom();
+  EXPECT_EQ(random.getSeed(), 42u);
+  const std::uint32_t first = random.next();
+  random.seed(42);
+  EXPECT_EQ(random.next(), first);
+}
+
+// A recorded game is played again elsewhere from its seed alone, so the sequence of a
+// seed is fixed for good, whatever the platform or the C library.
+TEST(RandomSequence, IsTheSameEverywhere) {
+  Random random;
+  random.seed(0);
+  EXPECT_EQ(random.next(), 0xE220A839u);
+  EXPECT_EQ(random.next(), 0x6E789E6Au);
+  random.seed(42);
+  EXPECT_EQ(random.below(4), static_cast<int>(0xBDD73226u % 4));
 }
 
 TEST_F(SettingsTest, TheDefaultsOpenTheDesktopsBorderlessWindow) {

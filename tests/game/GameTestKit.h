@@ -150,16 +150,17 @@ inline std::vector<ScreenText *> texts(const std::string &text) {
   return found;
 }
 
-// A seed after which rand() % 4 gives these values in turn; the generator is left
-// seeded with it.
+// A seed after which the game's generator draws these values modulo 4 in turn; the
+// generator is left seeded with it.
 inline unsigned seedGiving(const std::vector<int> &draws) {
+  zv::Random &random = zv::GameManager::getInstance().getRandom();
   for (unsigned seed = 1;; ++seed) {
-    std::srand(seed);
+    random.seed(seed);
     bool matches = true;
     for (int r : draws)
-      matches = matches && std::rand() % 4 == r;
+      matches = matches && random.below(4) == r;
     if (matches) {
-      std::srand(seed);
+      random.seed(seed);
       return seed;
     }
   }

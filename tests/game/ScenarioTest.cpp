@@ -205,12 +205,12 @@ TEST_F(Scenario, AWholeGameFromTheTitleToGameOver) {
   EXPECT_EQ(engine.platform().getSleeps().back(), 3000);
 
   // With this seed the game always runs the same way: one pass on the title, then the
-  // fifth wave's enemies take the last health at the 1905th pass of play. Another seed
+  // third wave's enemies take the last health at the 872nd pass of play. Another seed
   // lays another road, and these figures change with it.
-  EXPECT_EQ(engine.input().getPasses(), 1906);
-  EXPECT_EQ(record.lastWave, 5);
-  EXPECT_EQ(record.rewardsPaid, 40);
-  EXPECT_EQ(record.lastMoney, 40);
+  EXPECT_EQ(engine.input().getPasses(), 873);
+  EXPECT_EQ(record.lastWave, 3);
+  EXPECT_EQ(record.rewardsPaid, 45);
+  EXPECT_EQ(record.lastMoney, 45);
 }
 
 } // namespace

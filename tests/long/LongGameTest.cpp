@@ -192,7 +192,7 @@ TEST_P(LongGame, WavesHoldTogether) {
   ZorvanEngine::Options options;
   options.startUp = false;
   ZorvanEngine engine(options);
-  engine.platform().setCalendarSeconds(20261231);
+  engine.platform().setCalendarSeconds(3);
   Figures figures;
   ScriptedPlayer player(engine, figures, waves);
   engine.input().setScript([&](int pass) { player.pass(pass); });

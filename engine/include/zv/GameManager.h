@@ -3,6 +3,7 @@
 /// Starts and stops the other managers and runs the fixed-rate game loop.
 
 #include <zv/Manager.h>
+#include <zv/Random.h>
 
 #include <functional>
 #include <memory>
@@ -66,12 +67,17 @@ public:
   /// @return whether the world is paused
   bool isPaused() const { return paused; }
 
+  /// The game's random generator, seeded at every start-up with the settings' seed, or
+  /// with the calendar time in whole seconds when they give none. Its seed is the run's.
+  Random &getRandom() { return random; }
+
 private:
   GameManager();
 
   bool gameOver = false;
   bool paused = false;
   int frameTime = FRAME_TIME_DEFAULT;
+  Random random;
   bool timerResolutionHeld = false;
   bool stopSignalLogged = false;
   // The settings' platform, in use from its start-up until the next.

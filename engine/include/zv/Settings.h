@@ -10,6 +10,7 @@
 #include <zv/Platform.h>
 #include <zv/Surface.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ struct Settings {
   /// Empty: a borderless window the size of the desktop. Otherwise a titled, decorated
   /// window of this many pixels, each side at least 1; the cells are made from its size.
   std::optional<PixelSize> windowed;
+  /// The seed of the game's random generator (GameManager::getRandom()); empty for the
+  /// calendar time in whole seconds at start-up.
+  std::optional<std::uint64_t> seed;
   /// The operating system's services; empty for the system's own.
   std::unique_ptr<Platform> platform;
   /// Where the characters are drawn; empty for the SFML window on the desktop.
