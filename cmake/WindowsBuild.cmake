@@ -1,8 +1,9 @@
 # The Windows program: zorvan.exe, a GUI program with everything linked in statically but
 # OpenAL Soft, whose openal32.dll goes beside it in the run directory.
 set_target_properties(zorvan PROPERTIES OUTPUT_NAME zorvan)
-# The code behind _WIN32 is compiled nowhere else: no warning may pass there.
-set_source_files_properties(${PROJECT_SOURCE_DIR}/engine/system/SystemPlatform.cpp
+# The Windows files are compiled nowhere else: no warning may pass there.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/engine/system/win32/SystemPlatform.cpp
+                            ${PROJECT_SOURCE_DIR}/engine/sfml/win32/WindowWatch.cpp
                             TARGET_DIRECTORY zv PROPERTIES COMPILE_OPTIONS -Werror)
 set_source_files_properties(game/WinMain.cpp PROPERTIES COMPILE_OPTIONS -Werror)
 # The platform layer's timer-resolution calls (timeBeginPeriod, timeEndPeriod).

@@ -1,5 +1,6 @@
 #include <zv/DisplayManager.h>
 
+#include "CellGeometry.h"
 #include "SfmlSurface.h"
 #include <zv/Files.h>
 #include <zv/LogManager.h>
@@ -29,9 +30,11 @@ DisplayManager &DisplayManager::getInstance() {
 void DisplayManager::measure(const Settings &settings) {
   int width = 0, height = 0;
   desktopFound = Platform::get().getDesktopSize(width, height);
-  if (!desktopFound) {
+  if (!desktopFound)
     width = height = 0;
-  } else if (settings.windowed) {
+  desktopWidth = width;
+  desktopHeight = height;
+  if (desktopFound && settings.windowed) {
     width = settings.windowed->width;
     height = settings.windowed->height;
   }
@@ -42,6 +45,16 @@ void DisplayManager::measure(const Settings &settings) {
   // A screen smaller than one cell still has one, or the cell size would be infinite.
   horizontalCells = std::max(1, static_cast<int>(width / static_cast<float>(CELL_WIDTH_PIXELS)));
   verticalCells = std::max(1, static_cast<int>(height / static_cast<float>(CELL_HEIGHT_PIXELS)));
+  const CellGeometry geometry(width, height, horizontalCells, verticalCells);
+  cellSize = Vector(geometry.cellWidth, geometry.cellHeight);
+}
+
+bool DisplayManager::getDesktopSize(int &width, int &height) const {
+  if (!desktopFound)
+    return false;
+  width = desktopWidth;
+  height = desktopHeight;
+  return true;
 }
 
 bool DisplayManager::hasWindow() const {

@@ -46,12 +46,8 @@ void InputManager::shutDown() {
 }
 
 Vector InputManager::pixelsToCells(int x, int y) {
-  const DisplayManager &display = DisplayManager::getInstance();
-  const float cellWidth = static_cast<float>(display.getHorizontalPixels()) /
-                          static_cast<float>(display.getHorizontal());
-  const float cellHeight =
-      static_cast<float>(display.getVerticalPixels()) / static_cast<float>(display.getVertical());
-  return Vector(static_cast<float>(x) / cellWidth, static_cast<float>(y) / cellHeight);
+  const Vector cell = DisplayManager::getInstance().getCellSize();
+  return Vector(static_cast<float>(x) / cell.x, static_cast<float>(y) / cell.y);
 }
 
 void InputManager::getInput() {

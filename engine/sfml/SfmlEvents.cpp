@@ -1,6 +1,6 @@
 #include "SfmlEvents.h"
 
-#include "SfmlInput.h"
+#include "SfmlKeys.h"
 
 #include <SFML/Window/Event.hpp>
 
@@ -33,7 +33,7 @@ WindowEvent SfmlEvents::translate(const sf::Event &raw) {
   case sf::Event::KeyReleased: {
     const bool press = raw.type == sf::Event::KeyPressed;
     event.kind = press ? WindowEvent::KEY_PRESS : WindowEvent::KEY_RELEASE;
-    event.key = SfmlInput::translateKey(raw.key.code);
+    event.key = translateKey(raw.key.code);
     if (event.key != UNDEFINED_KEY)
       keysDown[static_cast<size_t>(event.key)] = press;
     break;

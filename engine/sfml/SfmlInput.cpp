@@ -7,52 +7,6 @@
 
 namespace zv {
 
-namespace {
-
-// The windowing library's key code for each engine key 0 to MAX_KEY; -1 for none.
-constexpr std::array<int, MAX_KEY + 1> makeKeyCodes() {
-  std::array<int, MAX_KEY + 1> codes{};
-  for (int &code : codes)
-    code = -1;
-  codes[SPACE] = sf::Keyboard::Space;
-  codes[RETURN] = sf::Keyboard::Enter;
-  codes[ESCAPE] = sf::Keyboard::Escape;
-  codes[TAB] = sf::Keyboard::Tab;
-  codes[LEFT_ARROW] = sf::Keyboard::Left;
-  codes[RIGHT_ARROW] = sf::Keyboard::Right;
-  codes[UP_ARROW] = sf::Keyboard::Up;
-  codes[DOWN_ARROW] = sf::Keyboard::Down;
-  codes[MINUS] = sf::Keyboard::Hyphen;
-  codes[EQUAL] = sf::Keyboard::Equal;
-  codes[TILDE] = sf::Keyboard::Tilde;
-  codes[PERIOD] = sf::Keyboard::Period;
-  codes[COMMA] = sf::Keyboard::Comma;
-  codes[SLASH] = sf::Keyboard::Slash;
-  codes[LEFT_CONTROL] = sf::Keyboard::LControl;
-  codes[RIGHT_CONTROL] = sf::Keyboard::RControl;
-  codes[LEFT_SHIFT] = sf::Keyboard::LShift;
-  codes[RIGHT_SHIFT] = sf::Keyboard::RShift;
-  for (int i = 0; i < 12; ++i)
-    codes[F1 + i] = sf::Keyboard::F1 + i;
-  for (int i = 0; i < 26; ++i)
-    codes[A + i] = sf::Keyboard::A + i;
-  for (int i = 0; i < 9; ++i)
-    codes[NUM1 + i] = sf::Keyboard::Num1 + i;
-  codes[NUM0] = sf::Keyboard::Num0;
-  return codes;
-}
-
-constexpr std::array<int, MAX_KEY + 1> KEY_CODES = makeKeyCodes();
-
-} // namespace
-
-Key SfmlInput::translateKey(int keyCode) {
-  for (int key = 0; key <= MAX_KEY; ++key)
-    if (KEY_CODES[static_cast<size_t>(key)] == keyCode && keyCode >= 0)
-      return static_cast<Key>(key);
-  return UNDEFINED_KEY;
-}
-
 bool SfmlInput::pollEvent(WindowEvent &event) {
   // A lost window is closed for good: every pass is told so, and the log once.
   if (isWindowLost()) {

@@ -19,9 +19,6 @@ public:
   bool isButtonPressed(MouseButton button) override;
   void getPointerPosition(int &x, int &y) override;
 
-  // The engine key for a key code of the windowing library.
-  static Key translateKey(int keyCode);
-
 private:
   sf::Window &window;
   SfmlEvents events;

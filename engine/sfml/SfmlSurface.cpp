@@ -5,9 +5,9 @@
 #include "PerCellRenderer.h"
 #include "SfmlInput.h"
 #include "WindowWatch.h"
+#include <zv/DisplayManager.h>
 #include <zv/Files.h>
 #include <zv/LogManager.h>
-#include <zv/Platform.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,7 +25,7 @@ std::unique_ptr<CellRenderer> SfmlSurface::makeRenderer(const sf::Font &font,
 
 bool SfmlSurface::open(int columns, int rows, const std::string &title) {
   int widthPixels = 0, heightPixels = 0;
-  if (!Platform::get().getDesktopSize(widthPixels, heightPixels))
+  if (!DisplayManager::getInstance().getDesktopSize(widthPixels, heightPixels))
     return false;
   return openWindow(columns, rows, widthPixels, heightPixels, title, true);
 }
@@ -56,7 +56,7 @@ bool SfmlSurface::openWindow(int columns, int rows, int widthPixels, int heightP
   if (borderless) {
     window->setPosition(sf::Vector2i(0, 0));
     window->setMouseCursorVisible(false);
-  } else if (Platform::get().getDesktopSize(desktopWidth, desktopHeight)) {
+  } else if (DisplayManager::getInstance().getDesktopSize(desktopWidth, desktopHeight)) {
     // In the middle of the desktop: where SFML puts it, part of it can lie off the screen.
     window->setPosition(sf::Vector2i(std::max(0, (desktopWidth - widthPixels) / 2),
                                      std::max(0, (desktopHeight - heightPixels) / 2)));

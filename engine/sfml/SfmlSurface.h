@@ -17,7 +17,7 @@ namespace zv {
 class SfmlSurface : public Surface {
 public:
   // Nothing of the windowing library is asked until the window opens; it covers the
-  // desktop, divided into the cells it is given.
+  // desktop the display manager measured, divided into the cells it is given.
   bool open(int columns, int rows, const std::string &title) override;
   // A window with the desktop's decorations and the cursor showing.
   bool openWindowed(int columns, int rows, int widthPixels, int heightPixels,

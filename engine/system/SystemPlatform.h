@@ -1,5 +1,6 @@
 #pragma once
-// The operating system's services: POSIX and X11 here, the Win32 calls on Windows.
+// The operating system's services: POSIX and X11 in posix/, the Win32 calls in win32/;
+// the build takes the folder of the system it builds for.
 
 #include <zv/Platform.h>
 

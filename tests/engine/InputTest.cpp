@@ -3,7 +3,7 @@
 // in cells, and closing the window.
 
 #include "SfmlEvents.h"
-#include "SfmlInput.h"
+#include "SfmlKeys.h"
 #include <zv/EventKeyboard.h>
 #include <zv/EventMouse.h>
 #include <zv/GameManager.h>
@@ -119,7 +119,7 @@ TEST(KeyTable, EveryLibraryKeyOfTheTableGivesItsEngineKey) {
     rows.push_back({sf::Keyboard::Num1 + i, static_cast<Key>(NUM1 + i)});
   ASSERT_EQ(rows.size(), 66u); // every engine key from 0 to 66 but 8
   for (const Row &row : rows)
-    EXPECT_EQ(SfmlInput::translateKey(row.code), row.key) << "library code " << row.code;
+    EXPECT_EQ(translateKey(row.code), row.key) << "library code " << row.code;
 
   // Spot checks of the values the game compares against.
   EXPECT_EQ(SPACE, 0);
@@ -162,7 +162,7 @@ TEST(KeyTable, KeysTheEngineDoesNotKnowAreUndefined) {
   };
   EXPECT_EQ(sf::Keyboard::Delete, 66);
   for (int code : codes)
-    EXPECT_EQ(SfmlInput::translateKey(code), UNDEFINED_KEY) << "library code " << code;
+    EXPECT_EQ(translateKey(code), UNDEFINED_KEY) << "library code " << code;
 }
 
 TEST_F(InputTest, WithEveryKeyHeldEachEngineKeyIsDownOnceInValueOrder) {

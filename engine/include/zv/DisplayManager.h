@@ -65,6 +65,12 @@ public:
   int getHorizontalPixels() const { return horizontalPixels; }
   /// Pixels down the window.
   int getVerticalPixels() const { return verticalPixels; }
+  /// One cell's width (x) and height (y) in pixels, fractional: the window's pixels
+  /// shared among its cells, derived once at start-up.
+  Vector getCellSize() const { return cellSize; }
+  /// The desktop's size in pixels as measured at start-up; false when no display
+  /// answered.
+  bool getDesktopSize(int &width, int &height) const;
   /// Whether a character drawn at this cell of the window, fractional, can colour any of
   /// its pixels: a glyph reaches a little beyond its cell, never two cells.
   bool cellShows(float column, float row) const;
@@ -92,6 +98,9 @@ private:
   int verticalPixels = 0;
   int horizontalCells = 0;
   int verticalCells = 0;
+  int desktopWidth = 0;
+  int desktopHeight = 0;
+  Vector cellSize;
 };
 
 } // namespace zv

@@ -5,10 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifndef _WIN32
 #include <GL/glx.h>
 #include <X11/Xlib.h>
-#endif
 
 namespace zv {
 
@@ -17,25 +15,6 @@ namespace {
 sf::WindowHandle watched = 0;
 bool lost = false;
 bool creating = false;
-} // namespace
-
-#ifdef _WIN32
-
-// The Windows window reports its own end as a close request, and a window that cannot be
-// made is reported by the windowing library.
-void beginWindowCreation() {}
-
-void endWindowCreation() {}
-
-void watchWindow(sf::WindowHandle window) {
-  watched = window;
-  lost = false;
-}
-
-#else
-
-namespace {
-
 XErrorHandler previousErrorHandler = nullptr;
 bool handlersInstalled = false;
 
@@ -98,8 +77,6 @@ void watchWindow(sf::WindowHandle window) {
   if (Display *display = glXGetCurrentDisplay())
     XSetIOErrorExitHandler(display, keepRunning, nullptr);
 }
-
-#endif
 
 bool isWindowLost() {
   return lost;
