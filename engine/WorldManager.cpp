@@ -2,6 +2,7 @@
 
 #include <zv/EventCollision.h>
 #include <zv/EventOut.h>
+#include <zv/LogManager.h>
 #include <zv/Object.h>
 
 #include <algorithm>
@@ -78,9 +79,13 @@ void WorldManager::endWalk() {
 }
 
 int WorldManager::markForDelete(Object *object) {
-  if (!deletions.contains(object))
-    deletions.insert(object);
-  return 0;
+  if (deletions.contains(object) || deletions.insert(object) == 0)
+    return 0;
+  LogManager::getInstance().writeLog(
+      "WARN  WorldManager::markForDelete() The deletion list is full: object %d stays in the "
+      "world",
+      object ? object->getId() : -1);
+  return -1;
 }
 
 void WorldManager::collide(const Object *object, Vector where, std::vector<Object *> &found) const {
@@ -163,18 +168,20 @@ void WorldManager::draw() {
 void WorldManager::setViewPosition(Vector where) {
   const float vw = view.getWidth();
   const float vh = view.getHeight();
-  const float bw = boundary.getWidth();
-  const float bh = boundary.getHeight();
+  // Past the far edge the view is pulled back first, so that a view larger than the
+  // boundary sticks out on the left and top.
+  const Vector low = boundary.corner;
+  const Vector high = boundary.farCorner;
   float left = where.x - vw / 2;
-  if (left + vw > bw)
-    left = bw - vw;
-  else if (left < 0)
-    left = 0;
+  if (left + vw > high.x)
+    left = high.x - vw;
+  else if (left < low.x)
+    left = low.x;
   float top = where.y - vh / 2;
-  if (top + vh > bh)
-    top = bh - vh;
-  else if (top < 0)
-    top = 0;
+  if (top + vh > high.y)
+    top = high.y - vh;
+  else if (top < low.y)
+    top = low.y;
   view = Box(Vector(left, top), Vector(left + vw, top + vh));
 }
 

@@ -10,9 +10,7 @@ int Health::eventHandler(const zv::Event &event) {
     return 0;
   if (getValue() > 0)
     return 0;
-  const zv::Box view = zv::WorldManager::getInstance().getView();
-  const zv::Vector centre(view.corner.x + (view.farCorner.x - view.corner.x) / 2,
-                          view.corner.y + (view.farCorner.y - view.corner.y) / 2);
+  const zv::Vector centre = zv::WorldManager::getInstance().getView().getCentre();
   new ScreenText("Game Over", GAME_OVER_LIFETIME, centre, zv::YELLOW);
   new ScreenText(summaryLine(), GAME_OVER_LIFETIME, centre + zv::Vector(0, 2), zv::YELLOW);
   zv::GameManager::getInstance().setGameOver(true);

@@ -23,11 +23,6 @@ namespace {
 // As long as a refused upgrade shows its price.
 const int NOTICE_STEPS = 10;
 
-zv::Vector viewCentre() {
-  const zv::Box view = zv::WorldManager::getInstance().getView();
-  return zv::Vector(view.corner.x + view.getWidth() / 2, view.corner.y + view.getHeight() / 2);
-}
-
 // The first tower whose box holds the point, as a click there would upgrade it.
 const Tower *towerAt(zv::Vector where) {
   const zv::Box point(where, where);
@@ -149,7 +144,7 @@ int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
       selectedKind = i + 1;
 
   zv::WorldManager &world = zv::WorldManager::getInstance();
-  const zv::Vector before = viewCentre();
+  const zv::Vector before = world.getView().getCentre();
   const bool held = event.getKeyboardAction() == zv::KEY_DOWN;
   const bool pressed = event.getKeyboardAction() == zv::KEY_PRESSED;
   if (key == zv::C && pressed)
@@ -167,7 +162,7 @@ int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
   else if (key == zv::Q)
     zv::GameManager::getInstance().setGameOver(true);
 
-  const zv::Vector after = viewCentre();
+  const zv::Vector after = world.getView().getCentre();
   // The reticle keeps its place on the screen while the world scrolls under it.
   if (after.x != before.x || after.y != before.y)
     setPosition(getPosition() + (after - before));

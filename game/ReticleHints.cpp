@@ -47,9 +47,7 @@ void drawRangeRing(zv::Vector centre, float range, zv::Color color) {
 }
 
 void drawPausedSign() {
-  const zv::Box view = zv::WorldManager::getInstance().getView();
-  const zv::Vector middle(view.corner.x + view.getWidth() / 2,
-                          view.corner.y + view.getHeight() / 2);
+  const zv::Vector middle = zv::WorldManager::getInstance().getView().getCentre();
   zv::DisplayManager::getInstance().drawString(middle, "Paused", zv::CENTER_JUSTIFIED, zv::WHITE,
                                                false);
 }

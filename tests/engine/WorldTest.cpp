@@ -8,6 +8,7 @@
 #include <zv/EventStep.h>
 #include <zv/Frame.h>
 #include <zv/GameManager.h>
+#include <zv/LogManager.h>
 #include <zv/Object.h>
 #include <zv/ObjectList.h>
 #include <zv/Sprite.h>
@@ -16,6 +17,7 @@
 
 #include "FreshProcess.h"
 #include "Journal.h"
+#include "ScratchDir.h"
 #include <zv/testing/TestEngine.h>
 
 #include <gtest/gtest.h>
@@ -250,6 +252,13 @@ TEST(BoxIntersectsBox, TheWorldBoxIsTheBoxMovedByThePosition) {
   EXPECT_EQ(getWorldBox(object, Vector(0, 0)).farCorner, Vector(2, 0.5f));
 }
 
+TEST(BoxCentre, LiesHalfwayBetweenTheCornersWhereverTheBoxIs) {
+  EXPECT_EQ(Box().getCentre(), Vector(0, 0));
+  EXPECT_EQ(Box(Vector(0, 0), Vector(128, 43)).getCentre(), Vector(64, 21.5f));
+  EXPECT_EQ(Box(Vector(136, 178.5f), Vector(264, 221.5f)).getCentre(), Vector(200, 200));
+  EXPECT_EQ(Box(Vector(-78, -23), Vector(50, 20)).getCentre(), Vector(-14, -1.5f));
+}
+
 // Distinct pointers that are never followed: the list only stores and compares them.
 class ObjectListTest : public ::testing::Test {
 protected:
@@ -370,6 +379,21 @@ TEST_F(WorldTest, AnObjectMarkedThreeTimesIsDeletedOnce) {
   EXPECT_EQ(world.getAllObjects().getCount(), 1);
   world.update();
   EXPECT_EQ(journal.size(), 1u);
+}
+
+TEST_F(WorldTest, AMarkBeyondAFullDeletionListFailsAndTheObjectStays) {
+  LogManager::getInstance().setFlush(true);
+  for (int i = 0; i < MAX_OBJECTS; ++i)
+    ASSERT_EQ(world.markForDelete(new Object), 0);
+  Probe *extra = new Probe("extra"); // outside the full world, not yet deleted
+  EXPECT_EQ(world.markForDelete(extra), -1);
+  EXPECT_EQ(readLogMessages().back(), "WARN  WorldManager::markForDelete() The deletion list is "
+                                      "full: object " +
+                                          std::to_string(extra->getId()) + " stays in the world");
+  world.update();
+  EXPECT_EQ(world.getAllObjects().getCount(), 0);
+  EXPECT_TRUE(journal.empty());
+  delete extra;
 }
 
 TEST_F(WorldTest, ObjectsMarkedByADestructorGoInTheSameUpdate) {
@@ -538,6 +562,11 @@ TEST_F(WorldTest, TheViewCentresOnAPointAsFarAsTheBoundaryAllows) {
       {world500, {500, -40}, {372, 0}},
       // A boundary smaller than the view: the view sticks out on the left and top.
       {Box(Vector(0, 0), Vector(100, 40)), {50, 20}, {-28, -3}},
+      // A boundary whose corner is not the origin holds the view between its own edges.
+      {Box(Vector(100, 50), Vector(600, 550)), {110, 60}, {100, 50}},
+      {Box(Vector(100, 50), Vector(600, 550)), {590, 540}, {472, 507}},
+      {Box(Vector(100, 50), Vector(600, 550)), {300, 300}, {236, 278.5f}},
+      {Box(Vector(-50, -20), Vector(50, 20)), {0, 0}, {-78, -23}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(at(c.where));

@@ -46,6 +46,9 @@ struct Box {
   float getWidth() const { return farCorner.x - corner.x; }
   /// The far corner's y less the corner's y.
   float getHeight() const { return farCorner.y - corner.y; }
+  /// The point halfway between the corners: the corner plus half the width across and
+  /// half the height down.
+  Vector getCentre() const { return Vector(corner.x + getWidth() / 2, corner.y + getHeight() / 2); }
 };
 
 /// The eight engine colours; any other value is drawn white.

@@ -34,7 +34,8 @@ public:
   /// Takes the object out of the world without deleting it; -1 when it was not in it.
   int removeObject(Object *object);
   /// The object is deleted at the end of the current update, once however often marked.
-  /// Returns 0.
+  /// Returns 0; -1, with a line in the log, when the deletion list is full and the object
+  /// stays in the world.
   int markForDelete(Object *object);
   /// An object of the world moved, or its box or solidness changed.
   void objectChanged(Object *object) { grid.update(object); }
