@@ -88,8 +88,7 @@ void InputManager::getInput() {
 
   for (int value = 0; value <= MAX_KEY; ++value) {
     const Key key = static_cast<Key>(value);
-    // The value 8 belongs to no key.
-    if (value != 8 && input->isKeyPressed(key)) {
+    if (value != NOT_A_KEY && input->isKeyPressed(key)) {
       EventKeyboard keyboard(key, KEY_DOWN);
       world.onEvent(keyboard);
     }

@@ -23,7 +23,7 @@ Sprite::Sprite(int maxFrameCount_) : maxFrameCount(std::max(maxFrameCount_, 0)) 
 }
 
 const Frame &Sprite::getFrame(int index) const {
-  // What is drawn is read in place: a frame may be large, and nothing keeps it.
+  // Handed out in place, as a frame may be large; one empty frame serves every sprite.
   static const Frame EMPTY;
   if (index < 0 || index >= frameCount)
     return EMPTY;
@@ -50,7 +50,8 @@ int Sprite::addFrame(const Frame &frame) {
   try {
     frames.push_back(frame);
   } catch (const std::bad_alloc &) {
-    // The frames are no longer made up front, so running out of memory shows here.
+    // The frames grow as they are added (see the constructor), so running out of memory
+    // shows here.
     log.writeLog("Error  Sprite::addFrame() Could not grow frame array");
     return -1;
   }

@@ -52,9 +52,8 @@ void add(std::vector<ManifestEntry> &entries, bool sound, const ResourceFile &fi
   entries.push_back({sound, file.label, file.file, missing});
 }
 
-// Every sprite and sound of the game, in the order they are loaded: the order the game
-// has always had, which the resource tables keep. A kind added to the tables later brings
-// its files after these.
+// Every sprite and sound of the game, in the order they are loaded. A kind added to the
+// tables brings its files after these.
 std::vector<ManifestEntry> manifest() {
   std::vector<ManifestEntry> entries = {
       {false, "reticle", "sprites/reticle-spr.txt", RETICLE_MISSING},

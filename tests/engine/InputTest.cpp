@@ -123,6 +123,7 @@ TEST(KeyTable, EveryLibraryKeyOfTheTableGivesItsEngineKey) {
 
   // Spot checks of the values the game compares against.
   EXPECT_EQ(SPACE, 0);
+  EXPECT_EQ(NOT_A_KEY, 8);
   EXPECT_EQ(MINUS, 9);
   EXPECT_EQ(F1, 19);
   EXPECT_EQ(A, 31);

@@ -138,7 +138,10 @@ TEST_F(SettingsTest, TheDefaultsOpenTheDesktopsBorderlessWindow) {
   EXPECT_EQ(screen->opened, (std::vector<std::string>{"borderless 128 x 43"}));
   EXPECT_EQ(screen->getTitle(), "Zorvan");
   EXPECT_EQ(screen->font, "zv-font.ttf");
-  EXPECT_EQ(GameManager::getInstance().getFrameTime(), 33);
+  // Each pass sleeps out the rest of its 33 ms; the manual clock stands still meanwhile.
+  new ThreeSteps;
+  GameManager::getInstance().run();
+  EXPECT_EQ(engine.platform().getSleeps(), (std::vector<long>{33, 33, 33}));
   GameManager::getInstance().shutDown();
   EXPECT_TRUE(
       contains(readLogMessages(), "INFO  DisplayManger::DisplayManger(): Window size: 1920, 1080"));

@@ -7,13 +7,13 @@
 
 namespace zv {
 
-const std::string STEP_EVENT = "zv::step";           ///< The type of EventStep.
-const std::string OUT_EVENT = "zv::out";             ///< The type of EventOut.
-const std::string COLLISION_EVENT = "zv::collision"; ///< The type of EventCollision.
-const std::string VIEW_EVENT = "zv::view";           ///< The type of EventView.
-const std::string KEYBOARD_EVENT = "zv::keyboard";   ///< The type of EventKeyboard.
-const std::string MOUSE_EVENT = "zv::mouse";         ///< The type of EventMouse.
-const std::string UNDEFINED_EVENT = "zv::undefined"; ///< A type that no engine event has.
+inline const std::string STEP_EVENT = "zv::step";           ///< The type of EventStep.
+inline const std::string OUT_EVENT = "zv::out";             ///< The type of EventOut.
+inline const std::string COLLISION_EVENT = "zv::collision"; ///< The type of EventCollision.
+inline const std::string VIEW_EVENT = "zv::view";           ///< The type of EventView.
+inline const std::string KEYBOARD_EVENT = "zv::keyboard";   ///< The type of EventKeyboard.
+inline const std::string MOUSE_EVENT = "zv::mouse";         ///< The type of EventMouse.
+inline const std::string UNDEFINED_EVENT = "zv::undefined"; ///< A type that no engine event has.
 
 /// The base of every event: a value with a type string that handlers test.
 class Event {

@@ -17,7 +17,7 @@ enum Key : int {
   RIGHT_ARROW,        ///< The right arrow.
   UP_ARROW,           ///< The up arrow.
   DOWN_ARROW,         ///< The down arrow.
-  // 8 belongs to no key.
+  // NOT_A_KEY (8) belongs to no key.
   MINUS = 9,     ///< The minus key.
   EQUAL,         ///< The equals key.
   TILDE,         ///< The tilde key.
@@ -80,6 +80,10 @@ enum Key : int {
 
 /// The highest key value; the keys held down are looked for from 0 up to it.
 const int MAX_KEY = NUM0;
+
+/// The one value from 0 to MAX_KEY that belongs to no key, between DOWN_ARROW and MINUS:
+/// it is never reported.
+const int NOT_A_KEY = 8;
 
 /// What happened to the key.
 enum KeyboardAction : int {

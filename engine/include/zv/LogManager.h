@@ -35,9 +35,9 @@ public:
 
   /// Writes one line in printf style and returns the characters written for it.
   /// Every message of the engine and the game comes through here, and their wording is
-  /// fixed on purpose, misspellings and odd spacing included ("Could not get sounds with
-  /// label", "Warn  Failed to load sprite '%s"): players' tools and stored logs read these
-  /// texts, so nobody corrects them.
+  /// fixed, misspellings and odd spacing included ("Could not get sounds with label",
+  /// "Warn  Failed to load sprite '%s"), and the tests compare them character for
+  /// character.
   /// A line that cannot be written (a full disk) closes the log: standard error says so
   /// once, and the game goes on without it.
   int writeLog(const char *format, ...) __attribute__((format(printf, 2, 3)));

@@ -40,10 +40,9 @@ public:
   void setLabel(const std::string &newLabel) { label = newLabel; }
   /// The number of frames added so far.
   int getFrameCount() const { return frameCount; }
-  /// The most frames the sprite takes.
-  int getMaxFrameCount() const { return maxFrameCount; }
 
-  /// A copy of the frame at index, or the empty frame when there is none there.
+  /// The frame at index, or the empty frame when there is none there: read in place, not
+  /// copied, and good until the next addFrame(). Take a copy to keep it longer.
   const Frame &getFrame(int index) const;
   /// The frame at index to be drawn, or none. A frame the sprite lacks is handed out once,
   /// as the empty frame, whose drawing is refused with a warning; after that, none. The

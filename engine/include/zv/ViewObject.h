@@ -29,7 +29,8 @@ public:
   /// A spectral "ViewObject" on the top layer, bordered, at TOP_CENTER of the view.
   ViewObject();
 
-  /// Adds a matching view event's value to this one; 1 for every view event.
+  /// A view event with this object's label adds its value to this one, or replaces it
+  /// when the event is not a delta; 1 for every view event, 0 for any other.
   int eventHandler(const Event &event) override;
   /// Draws the label and the value, centred on the position, boxed when bordered.
   void draw() override;
