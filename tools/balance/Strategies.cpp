@@ -64,6 +64,26 @@ public:
   }
 };
 
+// The first free place along the road at least the reach away from every tower; else,
+// when asked, the free place farthest from them.
+bool spreadPlace(float reach, bool orRoomiest, zv::Vector &found) {
+  const std::vector<const Tower *> towers = field::towers();
+  float roomiest = -1;
+  for (zv::Vector place : field::placesAlongRoad()) {
+    float room = INFINITY;
+    for (const Tower *tower : towers)
+      room = std::fmin(room, distance(place, tower->getPosition()));
+    const bool enough = room >= reach;
+    if ((enough || (orRoomiest && room > roomiest)) && field::isFree(place)) {
+      found = place;
+      roomiest = room;
+      if (enough)
+        return true;
+    }
+  }
+  return roomiest >= 0;
+}
+
 // Rocket towers spread along the road, each a rocket's reach from the others; every one
 // is brought to the second level before the next is built.
 class SpreadRockets : public Strategy {
@@ -73,30 +93,28 @@ public:
       upgradeIfAffordable(hands, unfinished);
       return;
     }
-    if (field::money() < ROCKET_TOWER.price)
-      return;
-    const std::vector<const Tower *> towers = field::towers();
-    zv::Vector chosen;
-    float roomiest = -1;
-    for (zv::Vector place : field::placesAlongRoad()) {
-      float room = INFINITY;
-      for (const Tower *tower : towers)
-        room = std::fmin(room, distance(place, tower->getPosition()));
-      // The first place along the road far enough from the others, else the roomiest.
-      const bool enough = room >= ROCKET_TOWER.range;
-      if ((enough || room > roomiest) && field::isFree(place)) {
-        chosen = place;
-        roomiest = room;
-        if (enough)
-          break;
-      }
-    }
-    if (roomiest >= 0)
-      hands.build(ROCKET_TOWER, chosen);
+    zv::Vector place;
+    if (field::money() >= ROCKET_TOWER.price && spreadPlace(ROCKET_TOWER.range, true, place))
+      hands.build(ROCKET_TOWER, place);
   }
 
 private:
   static const int LEVELS = 2;
+};
+
+// Gun towers spread along the road, each a gun's reach from the others, while the
+// screen has room for one; then levels, the lowest-priced first.
+class SpreadGuns : public Strategy {
+public:
+  void decide(Hands &hands) override {
+    zv::Vector place;
+    if (spreadPlace(GUN_TOWER.range, false, place)) {
+      if (field::money() >= GUN_TOWER.price)
+        hands.build(GUN_TOWER, place);
+      return;
+    }
+    upgradeIfAffordable(hands, cheapestLevel());
+  }
 };
 
 // One tower of every kind, in the kinds' order, near the entrance; then levels only,
@@ -172,6 +190,8 @@ const StrategyKind STRATEGIES[] = {
      make<GunsAtEntrance>},
     {"spread-rockets", "rocket towers spread along the road, each upgraded twice first",
      make<SpreadRockets>},
+    {"spread-guns", "gun towers spread along the road while there is room, then levels",
+     make<SpreadGuns>},
     {"one-of-each", "a gun, a rocket and a beam tower, then levels only", make<OneOfEach>},
     {"random", "towers of random kinds at random places, or random levels", makeRandom},
 };

@@ -184,6 +184,7 @@ bool playAll(const std::vector<Job> &jobs, int workers, const std::string &dataD
       ++next;
     }
     std::vector<pollfd> waiting;
+    waiting.reserve(running.size());
     for (const Running &game : running)
       waiting.push_back({game.output, POLLIN, 0});
     if (poll(waiting.data(), waiting.size(), -1) < 0 && errno != EINTR) {

@@ -22,7 +22,7 @@ void usage(std::FILE *out) {
   std::fprintf(out, "Usage: balance [options]           plays every strategy on many seeds\n"
                     "       balance --play STRATEGY SEED  plays one game here, prints its line\n"
                     "\n"
-                    "  --seeds N          seeds per strategy, from the first seed on (500)\n"
+                    "  --seeds N          seeds per strategy, from the first seed on (400)\n"
                     "  --first-seed N     the first seed (1)\n"
                     "  --strategy NAME    only this strategy; again for more (every one)\n"
                     "  --jobs N           games at once, each in a process of its own (the cores)\n"
@@ -38,7 +38,7 @@ void usage(std::FILE *out) {
 }
 
 struct Options {
-  std::uint64_t seeds = 500;
+  std::uint64_t seeds = 400;
   std::uint64_t firstSeed = 1;
   std::vector<const StrategyKind *> strategies;
   int jobs = 0;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The balance report: every strategy on 500 seeds (balance's own defaults, or the options
+# The balance report: every strategy on 400 seeds (balance's own defaults, or the options
 # given), on every core; prints the table and draws docs/balance.png from it.
 # Usage: tools/balance/report.sh [BUILD_DIR] [balance options...]
 #   BUILD_DIR: a configured and built build directory, build/default when none is given.
