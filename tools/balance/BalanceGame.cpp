@@ -9,6 +9,7 @@
 #include <zv/testing/TestEngine.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {

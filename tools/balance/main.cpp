@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -145,6 +146,8 @@ bool readOptions(int argc, char **argv, Options &options) {
     if (!ok)
       return false;
   }
+  if (options.seeds > UINT64_MAX - options.firstSeed)
+    return fail("the seeds would run past the last one, " + std::to_string(UINT64_MAX));
   if (options.strategies.empty())
     for (int i = 0; i < STRATEGY_COUNT; ++i)
       options.strategies.push_back(&STRATEGIES[i]);
