@@ -68,6 +68,15 @@ refused '--desktop wants a size such as 1920x1080' --desktop 1920
 refused 'unknown option "--fast"' --fast
 refused "no game data (sprites/) in $work" --data "$work" --seeds 1
 
+# A game that cannot be played is named, with the command that plays it alone.
+mkdir -p "$work/no-sprites/sprites"
+status=0
+"$balance" --data "$work/no-sprites" --seeds 1 --strategy random >"$work/out.txt" \
+  2>"$work/err.txt" || status=$?
+((status == 1)) || fail "a run whose game failed exited with $status, not 1"
+grep -q "the game of random with seed 1 failed: the game never began; play it alone with balance --play random 1" \
+  "$work/err.txt" || fail "the failed game was not named: $(cat "$work/err.txt")"
+
 # The picture.
 gnuplot -e "data='$work/waves.tsv'; out='$work/balance.png'; games='test'" "$script"
 [[ "$(head -c 8 "$work/balance.png" | od -An -tx1 | tr -d ' \n')" == 89504e470d0a1a0a ]] ||

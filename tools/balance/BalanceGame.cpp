@@ -50,6 +50,7 @@ GameResult playGame(const StrategyKind &strategy, std::uint64_t seed, const Game
       hands.press(zv::P); // on the title screen
       return;
     }
+    result.began = true;
     ++played;
     if (wave > rules.waveCap) {
       result.capped = true;

@@ -16,6 +16,7 @@ struct GameRules {
 };
 
 struct GameResult {
+  bool began = false;  // play began: the title screen was left and wave 1 came
   int wavesHeld = 0;   // every wave before the one that ended the game
   double seconds = 0;  // of play, from the first wave to the last frame, at the game's pace
   int money = -1;      // unspent, as the last frame's HUD shows it; -1 when it shows none

@@ -66,18 +66,30 @@ struct Running {
   std::string line;
 };
 
+// How a game's process tells what kept it from a result.
+enum ChildFailure {
+  NO_DIRECTORY = 3,
+  NOT_WRITTEN,
+  NEVER_BEGAN,
+  NO_MONEY_SHOWN,
+};
+
 // The child's side: one game in the worker's directory, its line down the pipe.
 [[noreturn]] void playInChild(const Job &job, const std::string &directory, const GameRules &rules,
                               int output) {
   if (chdir(directory.c_str()) != 0)
-    _exit(3);
+    _exit(NO_DIRECTORY);
   PlayedGame game;
   game.strategy = job.strategy->name;
   game.seed = job.seed;
   game.result = playGame(*job.strategy, job.seed, rules);
+  if (!game.result.began)
+    _exit(NEVER_BEGAN);
+  if (game.result.money < 0)
+    _exit(NO_MONEY_SHOWN);
   const std::string line = gameLine(game) + "\n";
   const bool written = write(output, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-  _exit(written ? 0 : 4);
+  _exit(written ? 0 : NOT_WRITTEN);
 }
 
 bool start(const std::vector<Job> &jobs, size_t job, int slot, const std::string &directory,
@@ -110,9 +122,20 @@ std::string howItEnded(int status) {
   if (WIFSIGNALED(status))
     return std::string("killed by signal ") + std::to_string(WTERMSIG(status)) + " (" +
            strsignal(WTERMSIG(status)) + ")";
-  if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 0)
+    return "no result";
+  switch (WEXITSTATUS(status)) {
+  case NO_DIRECTORY:
+    return "its working directory was gone";
+  case NOT_WRITTEN:
+    return "its result could not be sent";
+  case NEVER_BEGAN:
+    return "the game never began";
+  case NO_MONEY_SHOWN:
+    return "its last frame shows no money";
+  default:
     return "exit code " + std::to_string(WEXITSTATUS(status));
-  return "no result";
+  }
 }
 
 // Reads what a game sent; true once its pipe is closed and the process has ended.
