@@ -50,8 +50,11 @@ public:
 
 private:
   // SFML opens the audio device with its first sound object and closes it with its
-  // last: this one holds it open for as long as the device lives.
-  sf::SoundBuffer holdsTheDeviceOpen;
+  // last. A sound and a buffer held for as long as the device lives keep it open, and
+  // the audio library says at once what it makes of the device: without a sound card,
+  // its messages reach the log during the start-up.
+  sf::Sound idleSound;
+  sf::SoundBuffer idleBuffer;
   std::shared_ptr<int> voices = std::make_shared<int>(0);
 };
 
