@@ -18,7 +18,8 @@ namespace zv {
 /// @code
 /// EXPECT_EQ(engine.sound().passesPlayed("sounds/MachineGun.wav"), std::vector<int>{41});
 /// @endcode
-/// Its voices may outlive it; what they do after it is gone is noted nowhere.
+/// Its voices may outlive it, as the resource manager keeps its sounds from one start-up
+/// to the next; their record goes with the last of them.
 class RecordingSound : public SoundDevice {
 public:
   /// What a voice was told.
