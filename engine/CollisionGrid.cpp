@@ -1,24 +1,28 @@
 #include <zv/CollisionGrid.h>
 
-#include <zv/Object.h>
-
 #include <algorithm>
-#include <cmath>
 
 namespace zv {
 
 namespace {
-// Squares of 4 x 4 cells: the road is one enemy wide, so a square holds the few enemies
-// on four cells of it. A power of two, so that dividing a coordinate by it is exact.
+// Squares of 4 x 4 cells: a square holds the few objects of a crowded place. A power of
+// two, so that dividing a coordinate by it is exact.
 const float SQUARE = 4.0f;
-// A box over more squares than this on an axis is tested at every query instead.
+// An object over more squares than this on an axis is tested at every search instead.
 const int MOST_SQUARES = 16;
+// A search over more squares than this tests every entry instead.
+const long long MOST_SEARCHED_SQUARES = 1024;
+// The flat block of squares grows to hold what the objects cover, up to this many squares;
+// objects beyond it are tested at every search.
+const long long MOST_HELD_SQUARES = 1 << 18;
+// Room left around what the objects cover when the block grows, so that it seldom grows.
+const int GROWTH_MARGIN = 16;
 
 bool squareOf(float value, int &square) {
   // Written so that a NaN fails too.
   if (!(value >= -1.0e8f && value <= 1.0e8f))
     return false;
-  // Rounded down by hand: the library's floor is a call of its own on this machine.
+  // Rounded down by hand: the library's floor is a call of its own.
   const float scaled = value / SQUARE;
   int whole = static_cast<int>(scaled);
   if (scaled < static_cast<float>(whole))
@@ -26,133 +30,274 @@ bool squareOf(float value, int &square) {
   square = whole;
   return true;
 }
+
+// The squares from the least to the greatest of the values on one axis.
+bool rangeOf(std::initializer_list<float> values, int &low, int &high) {
+  bool first = true;
+  for (const float value : values) {
+    int square = 0;
+    if (!squareOf(value, square))
+      return false;
+    low = first ? square : std::min(low, square);
+    high = first ? square : std::max(high, square);
+    first = false;
+  }
+  return true;
+}
 } // namespace
 
-CollisionGrid::Span CollisionGrid::spanOf(const Box &box) {
+CollisionGrid::Span CollisionGrid::spanOf(const Entry &entry) {
   Span span;
-  span.indexed = true;
-  if (!squareOf(box.corner.x, span.left) || !squareOf(box.corner.y, span.top) ||
-      !squareOf(box.farCorner.x, span.right) || !squareOf(box.farCorner.y, span.bottom) ||
+  const Box &box = entry.box;
+  // An inverted box may still overlap where its corner lies, so the span covers every
+  // coordinate, and the position for the searches by distance.
+  if (!rangeOf({box.corner.x, box.farCorner.x, entry.position.x}, span.left, span.right) ||
+      !rangeOf({box.corner.y, box.farCorner.y, entry.position.y}, span.top, span.bottom) ||
       span.right - span.left > MOST_SQUARES || span.bottom - span.top > MOST_SQUARES)
     span.everywhere = true;
   return span;
 }
 
-std::int64_t CollisionGrid::key(int x, int y) {
-  const std::uint64_t high = static_cast<std::uint32_t>(x);
-  return static_cast<std::int64_t>(high << 32 | static_cast<std::uint32_t>(y));
+CollisionGrid::Span CollisionGrid::queryOf(const Box &box) {
+  Span span;
+  if (!rangeOf({box.corner.x, box.farCorner.x}, span.left, span.right) ||
+      !rangeOf({box.corner.y, box.farCorner.y}, span.top, span.bottom) ||
+      static_cast<long long>(span.right - span.left + 1) * (span.bottom - span.top + 1) >
+          MOST_SEARCHED_SQUARES)
+    span.everywhere = true;
+  return span;
 }
 
-void CollisionGrid::leave(Members &members, const Object *object) {
-  for (Member &member : members) {
-    if (member.object == object) {
-      member = members.back();
+int CollisionGrid::slotOf(const Object *object) const {
+  const int slot = object->gridSlot;
+  // An object the grid forgot in a clear() may still hold its old slot.
+  if (slot < 0 || static_cast<size_t>(slot) >= entries.size() ||
+      entries[static_cast<size_t>(slot)].object != object)
+    return -1;
+  return slot;
+}
+
+void CollisionGrid::fill(Entry &entry, Object *object) const {
+  entry.object = object;
+  entry.box = getWorldBox(object);
+  entry.position = object->getPosition();
+  entry.tags = object->getTags();
+  entry.solid = object->isSolid();
+}
+
+CollisionGrid::Square *CollisionGrid::squareAt(int x, int y) {
+  return const_cast<Square *>(static_cast<const CollisionGrid *>(this)->squareAt(x, y));
+}
+
+const CollisionGrid::Square *CollisionGrid::squareAt(int x, int y) const {
+  const int column = x - originX, row = y - originY;
+  if (column < 0 || column >= columns || row < 0 || row >= rows)
+    return nullptr;
+  return &squares[static_cast<size_t>(row) * static_cast<size_t>(columns) +
+                  static_cast<size_t>(column)];
+}
+
+bool CollisionGrid::cover(const Span &span) {
+  if (columns > 0 && span.left >= originX && span.right < originX + columns &&
+      span.top >= originY && span.bottom < originY + rows)
+    return true;
+  const long long left =
+      std::min<long long>(columns > 0 ? originX : span.left, span.left) - GROWTH_MARGIN;
+  const long long top =
+      std::min<long long>(columns > 0 ? originY : span.top, span.top) - GROWTH_MARGIN;
+  const long long right =
+      std::max<long long>(columns > 0 ? originX + columns - 1 : span.right, span.right) +
+      GROWTH_MARGIN;
+  const long long bottom =
+      std::max<long long>(columns > 0 ? originY + rows - 1 : span.bottom, span.bottom) +
+      GROWTH_MARGIN;
+  if ((right - left + 1) * (bottom - top + 1) > MOST_HELD_SQUARES)
+    return false;
+  std::vector<Square> grown(static_cast<size_t>((right - left + 1) * (bottom - top + 1)));
+  const int newColumns = static_cast<int>(right - left + 1);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const long long x = originX + column - left, y = originY + row - top;
+      grown[static_cast<size_t>(y * newColumns + x)] =
+          std::move(squares[static_cast<size_t>(row * columns + column)]);
+    }
+  }
+  squares = std::move(grown);
+  originX = static_cast<int>(left);
+  originY = static_cast<int>(top);
+  columns = newColumns;
+  rows = static_cast<int>(bottom - top + 1);
+  return true;
+}
+
+void CollisionGrid::insertSlot(int slot) {
+  Entry &entry = entries[static_cast<size_t>(slot)];
+  entry.span = spanOf(entry);
+  if (!entry.span.everywhere && !cover(entry.span))
+    entry.span.everywhere = true;
+  const Span &span = entry.span;
+  if (span.everywhere) {
+    (entry.solid ? everywhere.solid : everywhere.other).push_back(slot);
+    return;
+  }
+  for (int y = span.top; y <= span.bottom; ++y) {
+    for (int x = span.left; x <= span.right; ++x) {
+      Square &square = *squareAt(x, y);
+      (entry.solid ? square.solid : square.other).push_back(slot);
+    }
+  }
+}
+
+void CollisionGrid::eraseSlot(int slot) {
+  const Entry &entry = entries[static_cast<size_t>(slot)];
+  const auto leave = [slot, &entry](Square &square) {
+    std::vector<int> &members = entry.solid ? square.solid : square.other;
+    const auto found = std::find(members.begin(), members.end(), slot);
+    if (found != members.end()) {
+      *found = members.back();
       members.pop_back();
-      return;
     }
-  }
-}
-
-void CollisionGrid::insertCells(Object *object, const Entry &entry) {
+  };
   const Span &span = entry.span;
-  if (!span.indexed)
-    return;
-  const Member member{entry.sequence, object};
   if (span.everywhere) {
-    everywhere.push_back(member);
+    leave(everywhere);
     return;
   }
-  for (int x = span.left; x <= span.right; ++x)
-    for (int y = span.top; y <= span.bottom; ++y)
-      cells[key(x, y)].push_back(member);
-}
-
-void CollisionGrid::eraseCells(const Object *object, const Entry &entry) {
-  const Span &span = entry.span;
-  if (!span.indexed)
-    return;
-  if (span.everywhere) {
-    leave(everywhere, object);
-    return;
-  }
-  for (int x = span.left; x <= span.right; ++x) {
-    for (int y = span.top; y <= span.bottom; ++y) {
-      auto cell = cells.find(key(x, y));
-      if (cell == cells.end())
-        continue;
-      leave(cell->second, object);
-      if (cell->second.empty())
-        cells.erase(cell);
-    }
-  }
+  for (int y = span.top; y <= span.bottom; ++y)
+    for (int x = span.left; x <= span.right; ++x)
+      leave(*squareAt(x, y));
 }
 
 void CollisionGrid::add(Object *object) {
-  Entry &entry = entries[object];
+  int slot = 0;
+  if (freeSlots.empty()) {
+    slot = static_cast<int>(entries.size());
+    entries.emplace_back();
+  } else {
+    slot = freeSlots.back();
+    freeSlots.pop_back();
+  }
+  Entry &entry = entries[static_cast<size_t>(slot)];
+  fill(entry, object);
   entry.sequence = nextSequence++;
-  entry.span = object->isSolid() ? spanOf(getWorldBox(object)) : Span();
-  insertCells(object, entry);
+  object->gridSlot = slot;
+  insertSlot(slot);
 }
 
 void CollisionGrid::remove(Object *object) {
-  auto found = entries.find(object);
-  if (found == entries.end())
+  const int slot = slotOf(object);
+  if (slot < 0)
     return;
-  eraseCells(object, found->second);
-  entries.erase(found);
+  eraseSlot(slot);
+  entries[static_cast<size_t>(slot)].object = nullptr;
+  freeSlots.push_back(slot);
+  object->gridSlot = -1;
 }
 
 void CollisionGrid::update(Object *object) {
-  auto found = entries.find(object);
-  if (found == entries.end())
+  const int slot = slotOf(object);
+  if (slot < 0)
     return;
-  Entry &entry = found->second;
-  const Span span = object->isSolid() ? spanOf(getWorldBox(object)) : Span();
-  if (span == entry.span)
+  Entry &entry = entries[static_cast<size_t>(slot)];
+  Entry changed = entry;
+  fill(changed, object);
+  // Most moves stay within the same squares: then only the entry's own copy changes.
+  if (changed.solid == entry.solid && spanOf(changed) == entry.span) {
+    entry = changed;
     return;
-  eraseCells(object, entry);
-  entry.span = span;
-  insertCells(object, entry);
+  }
+  eraseSlot(slot);
+  entry = changed;
+  insertSlot(slot);
 }
 
 void CollisionGrid::clear() {
   entries.clear();
-  cells.clear();
-  everywhere.clear();
+  freeSlots.clear();
+  squares.clear();
+  originX = originY = columns = rows = 0;
+  everywhere = Square();
 }
 
-void CollisionGrid::test(const Members &members, const Box &box, const Object *skip) const {
-  for (const Member &member : members)
-    if (member.object != skip && boxIntersectsBox(box, getWorldBox(member.object)))
-      hits.push_back(member);
+template <typename Test>
+void CollisionGrid::gather(const Span &span, bool solidOnly, Test test) const {
+  hits.clear();
+  const auto look = [&](const std::vector<int> &members) {
+    for (const int slot : members) {
+      const Entry &entry = entries[static_cast<size_t>(slot)];
+      if (test(entry))
+        hits.push_back(Hit{entry.sequence, slot});
+    }
+  };
+  if (span.everywhere) {
+    for (size_t slot = 0; slot < entries.size(); ++slot) {
+      const Entry &entry = entries[slot];
+      if (entry.object && (entry.solid || !solidOnly) && test(entry))
+        hits.push_back(Hit{entry.sequence, static_cast<int>(slot)});
+    }
+    return;
+  }
+  // Only the squares the block holds can have members: the rest were never needed.
+  const int top = std::max(span.top, originY), bottom = std::min(span.bottom, originY + rows - 1);
+  const int left = std::max(span.left, originX),
+            right = std::min(span.right, originX + columns - 1);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const Square &square = *squareAt(x, y);
+      look(square.solid);
+      if (!solidOnly)
+        look(square.other);
+    }
+  }
+  look(everywhere.solid);
+  if (!solidOnly)
+    look(everywhere.other);
+}
+
+void CollisionGrid::sortedHits(std::vector<Object *> &out) const {
+  out.clear();
+  // Back into list order; an object found in several squares comes out once.
+  if (hits.size() > 1)
+    std::sort(hits.begin(), hits.end(),
+              [](const Hit &a, const Hit &b) { return a.sequence < b.sequence; });
+  for (size_t i = 0; i < hits.size(); ++i)
+    if (i == 0 || hits[i].sequence != hits[i - 1].sequence)
+      out.push_back(entries[static_cast<size_t>(hits[i].slot)].object);
 }
 
 void CollisionGrid::collisions(const Box &box, const Object *skip,
                                std::vector<Object *> &out) const {
-  out.clear();
-  hits.clear();
-  const Span span = spanOf(box);
-  if (span.everywhere) {
-    for (const auto &entry : entries)
-      if (entry.second.span.indexed && entry.first != skip &&
-          boxIntersectsBox(box, getWorldBox(entry.first)))
-        hits.push_back(Member{entry.second.sequence, const_cast<Object *>(entry.first)});
-  } else {
-    for (int x = span.left; x <= span.right; ++x) {
-      for (int y = span.top; y <= span.bottom; ++y) {
-        auto cell = cells.find(key(x, y));
-        if (cell != cells.end())
-          test(cell->second, box, skip);
-      }
-    }
-    test(everywhere, box, skip);
-  }
-  // Back into list order; an object found in several squares comes out once.
-  std::sort(hits.begin(), hits.end(),
-            [](const Member &a, const Member &b) { return a.sequence < b.sequence; });
-  for (size_t i = 0; i < hits.size(); ++i)
-    if (i == 0 || hits[i].sequence != hits[i - 1].sequence)
-      out.push_back(hits[i].object);
+  gather(queryOf(box), true, [&box, skip](const Entry &entry) {
+    return entry.object != skip && boxIntersectsBox(box, entry.box);
+  });
+  sortedHits(out);
+}
+
+void CollisionGrid::inBox(const Box &box, Tags tags, std::vector<Object *> &out) const {
+  gather(queryOf(box), false, [&box, tags](const Entry &entry) {
+    return (entry.tags & tags) != 0 && boxIntersectsBox(box, entry.box);
+  });
+  sortedHits(out);
+}
+
+void CollisionGrid::near(Vector where, float distance, Tags tags,
+                         std::vector<Object *> &out) const {
+  // A cell of room on every side, so that rounding in the box's corners loses no one
+  // the distance itself would take.
+  const float reach = distance + 1.0f;
+  const Box around(Vector(where.x - reach, where.y - reach),
+                   Vector(where.x + reach, where.y + reach));
+  gather(queryOf(around), false, [where, distance, tags](const Entry &entry) {
+    return (entry.tags & tags) != 0 && (entry.position - where).getLength() <= distance;
+  });
+  sortedHits(out);
+}
+
+void CollisionGrid::tagged(Tags tags, std::vector<Object *> &out) const {
+  Span all;
+  all.everywhere = true;
+  gather(all, false, [tags](const Entry &entry) { return (entry.tags & tags) != 0; });
+  sortedHits(out);
 }
 
 } // namespace zv

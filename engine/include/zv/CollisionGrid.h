@@ -1,70 +1,95 @@
 #pragma once
 /// \file
-/// An index of the world's solid objects by the grid squares their boxes cover, so that
-/// finding what a box touches looks at the neighbourhood instead of the whole world.
-/// It answers exactly as a scan of the whole list would, in the same list order.
+/// An index of the world's objects by the grid squares their boxes and positions cover,
+/// so that finding what a box touches, or what stands near a place, looks at the
+/// neighbourhood instead of the whole world. It answers exactly as a scan of the whole
+/// list would, in the same list order.
 
+#include <zv/Object.h>
 #include <zv/ValueTypes.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace zv {
 
-class Object;
-
-/// The world's index of its solid objects by the squares of the grid their boxes cover.
+/// The world's index of its objects by the squares of the grid they cover. Each object
+/// keeps the place of its own entry, the entries hold the boxes and positions the
+/// searches test, and the squares lie in one flat block that grows to cover the world.
 class CollisionGrid {
 public:
   /// A new object of the world; it comes after every object added before it.
   void add(Object *object);
   /// Forgets the object; an object the grid does not know is ignored.
   void remove(Object *object);
-  /// The object's position, box or solidness changed.
+  /// The object's position, box, solidness or tags changed.
   void update(Object *object);
   /// Forgets every object.
   void clear();
 
-  /// Every indexed object other than skip whose world box touches or overlaps the box,
-  /// in the order in which they were added. They replace whatever out held.
+  /// Every solid indexed object other than skip whose world box touches or overlaps the
+  /// box, in the order in which they were added. They replace whatever out held.
   void collisions(const Box &box, const Object *skip, std::vector<Object *> &out) const;
+  /// Every indexed object, solid or not, with one of the tags and a world box that
+  /// touches or overlaps the box, in the order in which they were added.
+  void inBox(const Box &box, Tags tags, std::vector<Object *> &out) const;
+  /// Every indexed object with one of the tags whose position is at most distance from
+  /// where ((position - where).getLength()), in the order in which they were added.
+  void near(Vector where, float distance, Tags tags, std::vector<Object *> &out) const;
+  /// Every indexed object with one of the tags, in the order in which they were added.
+  void tagged(Tags tags, std::vector<Object *> &out) const;
 
 private:
   struct Span {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool everywhere = false; // too big to index, or not a number: always looked at
-    bool indexed = false;    // only solid objects are in the grid
     bool operator==(const Span &o) const {
       return left == o.left && top == o.top && right == o.right && bottom == o.bottom &&
-             everywhere == o.everywhere && indexed == o.indexed;
+             everywhere == o.everywhere;
     }
   };
+  // What the searches test of one object, kept here so they never visit the object.
   struct Entry {
+    Object *object = nullptr; // none while the slot is free
     std::uint64_t sequence = 0;
-    Span span;
+    Box box;
+    Vector position;
+    Tags tags = 0;
+    bool solid = false;
+    Span span; // the squares covering both the box and the position
   };
-  struct Member {
+  // The slots of the entries of one square: solid ones apart, as collisions see only those.
+  struct Square {
+    std::vector<int> solid;
+    std::vector<int> other;
+  };
+  struct Hit {
     std::uint64_t sequence;
-    Object *object;
+    int slot;
   };
-  // The objects of one square, or of the "everywhere" list, in no particular order.
-  using Members = std::vector<Member>;
 
-  static Span spanOf(const Box &box);
-  static std::int64_t key(int x, int y);
-  static void leave(Members &members, const Object *object);
-  void insertCells(Object *object, const Entry &entry);
-  void eraseCells(const Object *object, const Entry &entry);
-  // Adds the members whose boxes touch the box to the hits.
-  void test(const Members &members, const Box &box, const Object *skip) const;
+  static Span spanOf(const Entry &entry);
+  static Span queryOf(const Box &box);
+  int slotOf(const Object *object) const;
+  void fill(Entry &entry, Object *object) const;
+  Square *squareAt(int x, int y);
+  const Square *squareAt(int x, int y) const;
+  bool cover(const Span &span);
+  void insertSlot(int slot);
+  void eraseSlot(int slot);
+  // The hits of the test over the squares of the span, solid members only or all.
+  template <typename Test> void gather(const Span &span, bool solidOnly, Test test) const;
+  void sortedHits(std::vector<Object *> &out) const;
 
-  std::unordered_map<const Object *, Entry> entries;
-  std::unordered_map<std::int64_t, Members> cells;
-  Members everywhere;
+  std::vector<Entry> entries;
+  std::vector<int> freeSlots;
+  // The squares from (originX, originY), columns wide, row by row.
+  std::vector<Square> squares;
+  int originX = 0, originY = 0, columns = 0, rows = 0;
+  Square everywhere;
   std::uint64_t nextSequence = 0;
-  // The hits of one query before they are put in order, kept between queries.
-  mutable Members hits;
+  // The hits of one search before they are put in order, kept between searches.
+  mutable std::vector<Hit> hits;
 };
 
 } // namespace zv
