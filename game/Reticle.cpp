@@ -17,6 +17,7 @@
 #include <zv/WorldManager.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -179,18 +180,17 @@ bool Reticle::isPlaceFree(const zv::Box &place) const {
   const zv::Vector corner = world.getView().corner;
   // A view object stands on the screen: where it is drawn, a tower would stand unseen.
   const zv::Box onScreen(place.corner - corner, place.farCorner - corner);
-  const zv::ObjectList &objects = world.getObjects();
-  for (int i = 0; i < objects.getCount(); ++i) {
-    const zv::Object *object = objects.get(i);
-    if (object->getType() == "Reticle")
-      continue;
-    if (const auto *view = dynamic_cast<const zv::ViewObject *>(object)) {
-      if (overlapsInside(view->getScreenBox(), onScreen))
-        return false;
-    } else if (zv::boxIntersectsBox(zv::getWorldBox(object), place)) {
+  // Kept between tests, so that testing allocates nothing.
+  static std::vector<zv::Object *> found;
+  world.findTagged(zv::VIEW_OBJECT_TAG, found);
+  for (const zv::Object *object : found)
+    if (object->getType() != "Reticle" &&
+        overlapsInside(static_cast<const zv::ViewObject *>(object)->getScreenBox(), onScreen))
       return false;
-    }
-  }
+  world.findInBox(place, zv::ANY_TAG, found);
+  for (const zv::Object *object : found)
+    if (object->getType() != "Reticle" && !(object->getTags() & zv::VIEW_OBJECT_TAG))
+      return false;
   return true;
 }
 
