@@ -31,41 +31,54 @@ bool squareOf(float value, int &square) {
   return true;
 }
 
-// The squares from the least to the greatest of the values on one axis.
-bool rangeOf(std::initializer_list<float> values, int &low, int &high) {
-  bool first = true;
-  for (const float value : values) {
-    int square = 0;
-    if (!squareOf(value, square))
-      return false;
-    low = first ? square : std::min(low, square);
-    high = first ? square : std::max(high, square);
-    first = false;
-  }
+// The squares from the lesser to the greater of two values on one axis.
+bool rangeOf(float a, float b, int &low, int &high) {
+  int first = 0, second = 0;
+  if (!squareOf(a, first) || !squareOf(b, second))
+    return false;
+  low = std::min(first, second);
+  high = std::max(first, second);
   return true;
+}
+
+// Whether closed ranges overlap, as rangesOverlap() finds with the far ends worked out.
+bool reachesOverlap(float a, float aFar, float b, float bFar) {
+  return (b >= a && b <= aFar) || (a >= b && a <= bFar);
 }
 } // namespace
 
-CollisionGrid::Span CollisionGrid::spanOf(const Entry &entry) {
+CollisionGrid::Span CollisionGrid::spanOf(const Box &box, Vector position) {
   Span span;
-  const Box &box = entry.box;
+  int x = 0, y = 0;
   // An inverted box may still overlap where its corner lies, so the span covers every
   // coordinate, and the position for the searches by distance.
-  if (!rangeOf({box.corner.x, box.farCorner.x, entry.position.x}, span.left, span.right) ||
-      !rangeOf({box.corner.y, box.farCorner.y, entry.position.y}, span.top, span.bottom) ||
-      span.right - span.left > MOST_SQUARES || span.bottom - span.top > MOST_SQUARES)
+  if (!rangeOf(box.corner.x, box.farCorner.x, span.left, span.right) ||
+      !rangeOf(box.corner.y, box.farCorner.y, span.top, span.bottom) || !squareOf(position.x, x) ||
+      !squareOf(position.y, y)) {
     span.everywhere = true;
+    return span;
+  }
+  span.left = std::min(span.left, x);
+  span.right = std::max(span.right, x);
+  span.top = std::min(span.top, y);
+  span.bottom = std::max(span.bottom, y);
+  span.everywhere = span.right - span.left > MOST_SQUARES || span.bottom - span.top > MOST_SQUARES;
   return span;
 }
 
 CollisionGrid::Span CollisionGrid::queryOf(const Box &box) {
   Span span;
-  if (!rangeOf({box.corner.x, box.farCorner.x}, span.left, span.right) ||
-      !rangeOf({box.corner.y, box.farCorner.y}, span.top, span.bottom) ||
+  if (!rangeOf(box.corner.x, box.farCorner.x, span.left, span.right) ||
+      !rangeOf(box.corner.y, box.farCorner.y, span.top, span.bottom) ||
       static_cast<long long>(span.right - span.left + 1) * (span.bottom - span.top + 1) >
           MOST_SEARCHED_SQUARES)
     span.everywhere = true;
   return span;
+}
+
+CollisionGrid::Reach CollisionGrid::reachOf(const Box &box) {
+  return Reach{box.corner.x, box.corner.x + box.getWidth(), box.corner.y,
+               box.corner.y + box.getHeight()};
 }
 
 int CollisionGrid::slotOf(const Object *object) const {
@@ -98,19 +111,26 @@ const CollisionGrid::Square *CollisionGrid::squareAt(int x, int y) const {
 }
 
 bool CollisionGrid::cover(const Span &span) {
-  if (columns > 0 && span.left >= originX && span.right < originX + columns &&
-      span.top >= originY && span.bottom < originY + rows)
+  const bool empty = columns == 0;
+  if (!empty && span.left >= originX && span.right < originX + columns && span.top >= originY &&
+      span.bottom < originY + rows)
     return true;
-  const long long left =
-      std::min<long long>(columns > 0 ? originX : span.left, span.left) - GROWTH_MARGIN;
-  const long long top =
-      std::min<long long>(columns > 0 ? originY : span.top, span.top) - GROWTH_MARGIN;
-  const long long right =
-      std::max<long long>(columns > 0 ? originX + columns - 1 : span.right, span.right) +
-      GROWTH_MARGIN;
-  const long long bottom =
-      std::max<long long>(columns > 0 ? originY + rows - 1 : span.bottom, span.bottom) +
-      GROWTH_MARGIN;
+  // A side that must grow grows by half the block again, so that objects walking off
+  // one side make it grow a few times, not at every square.
+  const long long wide = std::max(GROWTH_MARGIN, columns / 2);
+  const long long high = std::max(GROWTH_MARGIN, rows / 2);
+  long long left = empty ? span.left - wide : originX;
+  long long top = empty ? span.top - high : originY;
+  long long right = empty ? span.right + wide : originX + columns - 1LL;
+  long long bottom = empty ? span.bottom + high : originY + rows - 1LL;
+  if (span.left < left)
+    left = span.left - wide;
+  if (span.right > right)
+    right = span.right + wide;
+  if (span.top < top)
+    top = span.top - high;
+  if (span.bottom > bottom)
+    bottom = span.bottom + high;
   if ((right - left + 1) * (bottom - top + 1) > MOST_HELD_SQUARES)
     return false;
   std::vector<Square> grown(static_cast<size_t>((right - left + 1) * (bottom - top + 1)));
@@ -132,7 +152,8 @@ bool CollisionGrid::cover(const Span &span) {
 
 void CollisionGrid::insertSlot(int slot) {
   Entry &entry = entries[static_cast<size_t>(slot)];
-  entry.span = spanOf(entry);
+  reaches[static_cast<size_t>(slot)] = reachOf(entry.box);
+  entry.span = spanOf(entry.box, entry.position);
   if (!entry.span.everywhere && !cover(entry.span))
     entry.span.everywhere = true;
   const Span &span = entry.span;
@@ -173,6 +194,7 @@ void CollisionGrid::add(Object *object) {
   if (freeSlots.empty()) {
     slot = static_cast<int>(entries.size());
     entries.emplace_back();
+    reaches.emplace_back();
   } else {
     slot = freeSlots.back();
     freeSlots.pop_back();
@@ -199,44 +221,50 @@ void CollisionGrid::update(Object *object) {
   if (slot < 0)
     return;
   Entry &entry = entries[static_cast<size_t>(slot)];
-  Entry changed = entry;
-  fill(changed, object);
+  const Box box = getWorldBox(object);
+  const Vector position = object->getPosition();
+  const bool solid = object->isSolid();
+  entry.tags = object->getTags();
   // Most moves stay within the same squares: then only the entry's own copy changes.
-  if (changed.solid == entry.solid && spanOf(changed) == entry.span) {
-    entry = changed;
+  if (solid == entry.solid && spanOf(box, position) == entry.span) {
+    entry.box = box;
+    entry.position = position;
+    reaches[static_cast<size_t>(slot)] = reachOf(box);
     return;
   }
   eraseSlot(slot);
-  entry = changed;
+  entry.box = box;
+  entry.position = position;
+  entry.solid = solid;
   insertSlot(slot);
 }
 
 void CollisionGrid::clear() {
   entries.clear();
+  reaches.clear();
   freeSlots.clear();
   squares.clear();
   originX = originY = columns = rows = 0;
   everywhere = Square();
 }
 
-template <typename Test>
-void CollisionGrid::gather(const Span &span, bool solidOnly, Test test) const {
+template <typename Near, typename Anywhere>
+void CollisionGrid::gather(const Span &span, bool solidOnly, Near inSquare,
+                           Anywhere anywhere) const {
   hits.clear();
-  const auto look = [&](const std::vector<int> &members) {
-    for (const int slot : members) {
-      const Entry &entry = entries[static_cast<size_t>(slot)];
-      if (test(entry))
-        hits.push_back(Hit{entry.sequence, slot});
-    }
-  };
   if (span.everywhere) {
     for (size_t slot = 0; slot < entries.size(); ++slot) {
       const Entry &entry = entries[slot];
-      if (entry.object && (entry.solid || !solidOnly) && test(entry))
+      if (entry.object && (entry.solid || !solidOnly) && anywhere(entry))
         hits.push_back(Hit{entry.sequence, static_cast<int>(slot)});
     }
     return;
   }
+  const auto look = [this](const std::vector<int> &members, auto test) {
+    for (const int slot : members)
+      if (test(slot))
+        hits.push_back(Hit{entries[static_cast<size_t>(slot)].sequence, slot});
+  };
   // Only the squares the block holds can have members: the rest were never needed.
   const int top = std::max(span.top, originY), bottom = std::min(span.bottom, originY + rows - 1);
   const int left = std::max(span.left, originX),
@@ -244,14 +272,17 @@ void CollisionGrid::gather(const Span &span, bool solidOnly, Test test) const {
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) {
       const Square &square = *squareAt(x, y);
-      look(square.solid);
+      look(square.solid, inSquare);
       if (!solidOnly)
-        look(square.other);
+        look(square.other, inSquare);
     }
   }
-  look(everywhere.solid);
+  const auto far = [this, &anywhere](int slot) {
+    return anywhere(entries[static_cast<size_t>(slot)]);
+  };
+  look(everywhere.solid, far);
   if (!solidOnly)
-    look(everywhere.other);
+    look(everywhere.other, far);
 }
 
 void CollisionGrid::sortedHits(std::vector<Object *> &out) const {
@@ -267,16 +298,30 @@ void CollisionGrid::sortedHits(std::vector<Object *> &out) const {
 
 void CollisionGrid::collisions(const Box &box, const Object *skip,
                                std::vector<Object *> &out) const {
-  gather(queryOf(box), true, [&box, skip](const Entry &entry) {
-    return entry.object != skip && boxIntersectsBox(box, entry.box);
-  });
+  const int skipped = slotOf(skip);
+  const Reach query = reachOf(box);
+  gather(
+      queryOf(box), true,
+      [this, skipped, &query](int slot) {
+        // A box in the squares is all numbers, and so is one that finds squares.
+        const Reach &other = reaches[static_cast<size_t>(slot)];
+        return slot != skipped &&
+               reachesOverlap(query.left, query.right, other.left, other.right) &&
+               reachesOverlap(query.top, query.bottom, other.top, other.bottom);
+      },
+      [&box, skip](const Entry &entry) {
+        return entry.object != skip && boxIntersectsBox(box, entry.box);
+      });
   sortedHits(out);
 }
 
 void CollisionGrid::inBox(const Box &box, Tags tags, std::vector<Object *> &out) const {
-  gather(queryOf(box), false, [&box, tags](const Entry &entry) {
+  const auto test = [&box, tags](const Entry &entry) {
     return (entry.tags & tags) != 0 && boxIntersectsBox(box, entry.box);
-  });
+  };
+  gather(
+      queryOf(box), false,
+      [this, &test](int slot) { return test(entries[static_cast<size_t>(slot)]); }, test);
   sortedHits(out);
 }
 
@@ -287,16 +332,22 @@ void CollisionGrid::near(Vector where, float distance, Tags tags,
   const float reach = distance + 1.0f;
   const Box around(Vector(where.x - reach, where.y - reach),
                    Vector(where.x + reach, where.y + reach));
-  gather(queryOf(around), false, [where, distance, tags](const Entry &entry) {
+  const auto test = [where, distance, tags](const Entry &entry) {
     return (entry.tags & tags) != 0 && (entry.position - where).getLength() <= distance;
-  });
+  };
+  gather(
+      queryOf(around), false,
+      [this, &test](int slot) { return test(entries[static_cast<size_t>(slot)]); }, test);
   sortedHits(out);
 }
 
 void CollisionGrid::tagged(Tags tags, std::vector<Object *> &out) const {
   Span all;
   all.everywhere = true;
-  gather(all, false, [tags](const Entry &entry) { return (entry.tags & tags) != 0; });
+  const auto test = [tags](const Entry &entry) { return (entry.tags & tags) != 0; };
+  gather(
+      all, false, [this, &test](int slot) { return test(entries[static_cast<size_t>(slot)]); },
+      test);
   sortedHits(out);
 }
 

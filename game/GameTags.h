@@ -5,3 +5,4 @@
 
 const zv::Tags ENEMY_TAG = zv::FIRST_GAME_TAG;
 const zv::Tags PROJECTILE_TAG = zv::FIRST_GAME_TAG << 1;
+const zv::Tags TOWER_TAG = zv::FIRST_GAME_TAG << 2;

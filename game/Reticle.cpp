@@ -1,6 +1,7 @@
 #include "Reticle.h"
 
 #include "Bank.h"
+#include "GameTags.h"
 #include "ReticleHints.h"
 #include "RoadView.h"
 #include "ScreenText.h"
@@ -31,14 +32,9 @@ zv::Vector viewCentre() {
 
 // The first tower whose box holds the point, as a click there would upgrade it.
 const Tower *towerAt(zv::Vector where) {
-  const zv::Box point(where, where);
-  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
-  for (int i = 0; i < objects.getCount(); ++i) {
-    const auto *tower = dynamic_cast<const Tower *>(objects.get(i));
-    if (tower && zv::boxIntersectsBox(zv::getWorldBox(tower), point))
-      return tower;
-  }
-  return nullptr;
+  static std::vector<zv::Object *> found;
+  zv::WorldManager::getInstance().findInBox(zv::Box(where, where), TOWER_TAG, found);
+  return found.empty() ? nullptr : static_cast<const Tower *>(found.front());
 }
 
 // The boxes share more than an edge: a tower drawn next to a HUD box takes none of its

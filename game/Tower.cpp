@@ -25,6 +25,7 @@ float distanceBetween(zv::Vector a, zv::Vector b) {
 
 Tower::Tower(zv::Vector where) {
   setType("Tower");
+  addTags(TOWER_TAG);
   setAltitude(2);
   setSolidness(zv::HARD);
   setSprite(zv::ResourceManager::getInstance().getSprite("tower"));

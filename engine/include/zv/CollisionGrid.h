@@ -63,13 +63,19 @@ private:
     std::vector<int> solid;
     std::vector<int> other;
   };
+  // A box as the overlap test reads it: each far edge as the corner plus the size, in
+  // float, as boxIntersectsBox() works it out, so that the answers are the same to the bit.
+  struct Reach {
+    float left, right, top, bottom;
+  };
   struct Hit {
     std::uint64_t sequence;
     int slot;
   };
 
-  static Span spanOf(const Entry &entry);
+  static Span spanOf(const Box &box, Vector position);
   static Span queryOf(const Box &box);
+  static Reach reachOf(const Box &box);
   int slotOf(const Object *object) const;
   void fill(Entry &entry, Object *object) const;
   Square *squareAt(int x, int y);
@@ -77,11 +83,16 @@ private:
   bool cover(const Span &span);
   void insertSlot(int slot);
   void eraseSlot(int slot);
-  // The hits of the test over the squares of the span, solid members only or all.
-  template <typename Test> void gather(const Span &span, bool solidOnly, Test test) const;
+  // The hits of the test over the squares of the span, solid members only or all: the
+  // test in the squares, whose members' boxes are numbers, and the test of the entries
+  // looked at wherever they are.
+  template <typename Near, typename Anywhere>
+  void gather(const Span &span, bool solidOnly, Near inSquare, Anywhere anywhere) const;
   void sortedHits(std::vector<Object *> &out) const;
 
   std::vector<Entry> entries;
+  // The entries' boxes, slot by slot, apart from the rest: the searches read these most.
+  std::vector<Reach> reaches;
   std::vector<int> freeSlots;
   // The squares from (originX, originY), columns wide, row by row.
   std::vector<Square> squares;
