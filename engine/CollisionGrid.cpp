@@ -18,21 +18,19 @@ const long long MOST_HELD_SQUARES = 1 << 18;
 // Room left around what the objects cover when the block grows, so that it seldom grows.
 const int GROWTH_MARGIN = 16;
 
-bool squareOf(float value, int &square) {
+inline bool squareOf(float value, int &square) {
   // Written so that a NaN fails too.
   if (!(value >= -1.0e8f && value <= 1.0e8f))
     return false;
-  // Rounded down by hand: the library's floor is a call of its own.
+  // Rounded down by hand, without a branch: the library's floor is a call of its own.
   const float scaled = value / SQUARE;
-  int whole = static_cast<int>(scaled);
-  if (scaled < static_cast<float>(whole))
-    --whole;
-  square = whole;
+  const int whole = static_cast<int>(scaled);
+  square = whole - static_cast<int>(scaled < static_cast<float>(whole));
   return true;
 }
 
 // The squares from the lesser to the greater of two values on one axis.
-bool rangeOf(float a, float b, int &low, int &high) {
+inline bool rangeOf(float a, float b, int &low, int &high) {
   int first = 0, second = 0;
   if (!squareOf(a, first) || !squareOf(b, second))
     return false;
@@ -42,8 +40,10 @@ bool rangeOf(float a, float b, int &low, int &high) {
 }
 
 // Whether closed ranges overlap, as rangesOverlap() finds with the far ends worked out.
-bool reachesOverlap(float a, float aFar, float b, float bFar) {
-  return (b >= a && b <= aFar) || (a >= b && a <= bFar);
+// Worked out without branches: which way a test goes is a toss-up, and a wrong guess
+// costs more than the test.
+inline bool reachesOverlap(float a, float aFar, float b, float bFar) {
+  return ((b >= a) & (b <= aFar)) | ((a >= b) & (a <= bFar));
 }
 } // namespace
 
@@ -152,19 +152,19 @@ bool CollisionGrid::cover(const Span &span) {
 
 void CollisionGrid::insertSlot(int slot) {
   Entry &entry = entries[static_cast<size_t>(slot)];
-  reaches[static_cast<size_t>(slot)] = reachOf(entry.box);
   entry.span = spanOf(entry.box, entry.position);
   if (!entry.span.everywhere && !cover(entry.span))
     entry.span.everywhere = true;
   const Span &span = entry.span;
+  const Member member{reachOf(entry.box), slot};
   if (span.everywhere) {
-    (entry.solid ? everywhere.solid : everywhere.other).push_back(slot);
+    (entry.solid ? everywhere.solid : everywhere.other).push_back(member);
     return;
   }
   for (int y = span.top; y <= span.bottom; ++y) {
     for (int x = span.left; x <= span.right; ++x) {
       Square &square = *squareAt(x, y);
-      (entry.solid ? square.solid : square.other).push_back(slot);
+      (entry.solid ? square.solid : square.other).push_back(member);
     }
   }
 }
@@ -172,8 +172,9 @@ void CollisionGrid::insertSlot(int slot) {
 void CollisionGrid::eraseSlot(int slot) {
   const Entry &entry = entries[static_cast<size_t>(slot)];
   const auto leave = [slot, &entry](Square &square) {
-    std::vector<int> &members = entry.solid ? square.solid : square.other;
-    const auto found = std::find(members.begin(), members.end(), slot);
+    std::vector<Member> &members = entry.solid ? square.solid : square.other;
+    const auto found = std::find_if(members.begin(), members.end(),
+                                    [slot](const Member &member) { return member.slot == slot; });
     if (found != members.end()) {
       *found = members.back();
       members.pop_back();
@@ -189,12 +190,31 @@ void CollisionGrid::eraseSlot(int slot) {
       leave(*squareAt(x, y));
 }
 
+void CollisionGrid::moveReach(int slot) {
+  const Entry &entry = entries[static_cast<size_t>(slot)];
+  const Span &span = entry.span;
+  // The searches test the everywhere list's boxes from the entries themselves.
+  if (span.everywhere)
+    return;
+  const Reach reach = reachOf(entry.box);
+  for (int y = span.top; y <= span.bottom; ++y) {
+    for (int x = span.left; x <= span.right; ++x) {
+      Square &square = *squareAt(x, y);
+      for (Member &member : entry.solid ? square.solid : square.other) {
+        if (member.slot == slot) {
+          member.reach = reach;
+          break;
+        }
+      }
+    }
+  }
+}
+
 void CollisionGrid::add(Object *object) {
   int slot = 0;
   if (freeSlots.empty()) {
     slot = static_cast<int>(entries.size());
     entries.emplace_back();
-    reaches.emplace_back();
   } else {
     slot = freeSlots.back();
     freeSlots.pop_back();
@@ -229,7 +249,7 @@ void CollisionGrid::update(Object *object) {
   if (solid == entry.solid && spanOf(box, position) == entry.span) {
     entry.box = box;
     entry.position = position;
-    reaches[static_cast<size_t>(slot)] = reachOf(box);
+    moveReach(slot);
     return;
   }
   eraseSlot(slot);
@@ -241,7 +261,6 @@ void CollisionGrid::update(Object *object) {
 
 void CollisionGrid::clear() {
   entries.clear();
-  reaches.clear();
   freeSlots.clear();
   squares.clear();
   originX = originY = columns = rows = 0;
@@ -260,10 +279,10 @@ void CollisionGrid::gather(const Span &span, bool solidOnly, Near inSquare,
     }
     return;
   }
-  const auto look = [this](const std::vector<int> &members, auto test) {
-    for (const int slot : members)
-      if (test(slot))
-        hits.push_back(Hit{entries[static_cast<size_t>(slot)].sequence, slot});
+  const auto look = [this](const std::vector<Member> &members, auto test) {
+    for (const Member &member : members)
+      if (test(member))
+        hits.push_back(Hit{entries[static_cast<size_t>(member.slot)].sequence, member.slot});
   };
   // Only the squares the block holds can have members: the rest were never needed.
   const int top = std::max(span.top, originY), bottom = std::min(span.bottom, originY + rows - 1);
@@ -277,8 +296,8 @@ void CollisionGrid::gather(const Span &span, bool solidOnly, Near inSquare,
         look(square.other, inSquare);
     }
   }
-  const auto far = [this, &anywhere](int slot) {
-    return anywhere(entries[static_cast<size_t>(slot)]);
+  const auto far = [this, &anywhere](const Member &member) {
+    return anywhere(entries[static_cast<size_t>(member.slot)]);
   };
   look(everywhere.solid, far);
   if (!solidOnly)
@@ -302,11 +321,11 @@ void CollisionGrid::collisions(const Box &box, const Object *skip,
   const Reach query = reachOf(box);
   gather(
       queryOf(box), true,
-      [this, skipped, &query](int slot) {
+      [skipped, &query](const Member &member) {
         // A box in the squares is all numbers, and so is one that finds squares.
-        const Reach &other = reaches[static_cast<size_t>(slot)];
-        return slot != skipped &&
-               reachesOverlap(query.left, query.right, other.left, other.right) &&
+        const Reach &other = member.reach;
+        return (member.slot != skipped) &
+               reachesOverlap(query.left, query.right, other.left, other.right) &
                reachesOverlap(query.top, query.bottom, other.top, other.bottom);
       },
       [&box, skip](const Entry &entry) {
@@ -321,7 +340,10 @@ void CollisionGrid::inBox(const Box &box, Tags tags, std::vector<Object *> &out)
   };
   gather(
       queryOf(box), false,
-      [this, &test](int slot) { return test(entries[static_cast<size_t>(slot)]); }, test);
+      [this, &test](const Member &member) {
+        return test(entries[static_cast<size_t>(member.slot)]);
+      },
+      test);
   sortedHits(out);
 }
 
@@ -337,7 +359,10 @@ void CollisionGrid::near(Vector where, float distance, Tags tags,
   };
   gather(
       queryOf(around), false,
-      [this, &test](int slot) { return test(entries[static_cast<size_t>(slot)]); }, test);
+      [this, &test](const Member &member) {
+        return test(entries[static_cast<size_t>(member.slot)]);
+      },
+      test);
   sortedHits(out);
 }
 
@@ -346,7 +371,10 @@ void CollisionGrid::tagged(Tags tags, std::vector<Object *> &out) const {
   all.everywhere = true;
   const auto test = [tags](const Entry &entry) { return (entry.tags & tags) != 0; };
   gather(
-      all, false, [this, &test](int slot) { return test(entries[static_cast<size_t>(slot)]); },
+      all, false,
+      [this, &test](const Member &member) {
+        return test(entries[static_cast<size_t>(member.slot)]);
+      },
       test);
   sortedHits(out);
 }

@@ -58,15 +58,21 @@ private:
     bool solid = false;
     Span span; // the squares covering both the box and the position
   };
-  // The slots of the entries of one square: solid ones apart, as collisions see only those.
-  struct Square {
-    std::vector<int> solid;
-    std::vector<int> other;
-  };
   // A box as the overlap test reads it: each far edge as the corner plus the size, in
   // float, as boxIntersectsBox() works it out, so that the answers are the same to the bit.
   struct Reach {
     float left, right, top, bottom;
+  };
+  // An entry in a square, with its box beside it, so that a search reads the square
+  // straight through.
+  struct Member {
+    Reach reach;
+    int slot;
+  };
+  // The members of one square: solid ones apart, as collisions see only those.
+  struct Square {
+    std::vector<Member> solid;
+    std::vector<Member> other;
   };
   struct Hit {
     std::uint64_t sequence;
@@ -83,6 +89,8 @@ private:
   bool cover(const Span &span);
   void insertSlot(int slot);
   void eraseSlot(int slot);
+  // The entry's box, moved within the squares it is in, into each of them.
+  void moveReach(int slot);
   // The hits of the test over the squares of the span, solid members only or all: the
   // test in the squares, whose members' boxes are numbers, and the test of the entries
   // looked at wherever they are.
@@ -91,8 +99,6 @@ private:
   void sortedHits(std::vector<Object *> &out) const;
 
   std::vector<Entry> entries;
-  // The entries' boxes, slot by slot, apart from the rest: the searches read these most.
-  std::vector<Reach> reaches;
   std::vector<int> freeSlots;
   // The squares from (originX, originY), columns wide, row by row.
   std::vector<Square> squares;
