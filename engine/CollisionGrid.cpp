@@ -8,6 +8,10 @@ namespace {
 // Squares of 4 x 4 cells: a square holds the few objects of a crowded place. A power of
 // two, so that dividing a coordinate by it is exact.
 const float SQUARE = 4.0f;
+// The squares' edges lie half a square off the multiples of their size: worlds are laid
+// out in round numbers, and an object standing on a round row would lie across two
+// squares' edge.
+const float SQUARE_OFFSET = SQUARE / 2;
 // An object over more squares than this on an axis is tested at every search instead.
 const int MOST_SQUARES = 16;
 // A search over more squares than this tests every entry instead.
@@ -23,7 +27,7 @@ inline bool squareOf(float value, int &square) {
   if (!(value >= -1.0e8f && value <= 1.0e8f))
     return false;
   // Rounded down by hand, without a branch: the library's floor is a call of its own.
-  const float scaled = value / SQUARE;
+  const float scaled = (value + SQUARE_OFFSET) / SQUARE;
   const int whole = static_cast<int>(scaled);
   square = whole - static_cast<int>(scaled < static_cast<float>(whole));
   return true;
@@ -47,32 +51,49 @@ inline bool reachesOverlap(float a, float aFar, float b, float bFar) {
 }
 } // namespace
 
-CollisionGrid::Span CollisionGrid::spanOf(const Box &box, Vector position) {
+bool CollisionGrid::squaresOf(const Reach &reach, Span &span) {
+  return rangeOf(reach.left, reach.right, span.left, span.right) &&
+         rangeOf(reach.top, reach.bottom, span.top, span.bottom);
+}
+
+CollisionGrid::Span CollisionGrid::spanOf(const Reach &reach, Vector position) const {
   Span span;
-  int x = 0, y = 0;
-  // An inverted box may still overlap where its corner lies, so the span covers every
-  // coordinate, and the position for the searches by distance.
-  if (!rangeOf(box.corner.x, box.farCorner.x, span.left, span.right) ||
-      !rangeOf(box.corner.y, box.farCorner.y, span.top, span.bottom) || !squareOf(position.x, x) ||
-      !squareOf(position.y, y)) {
+  // The box a move was just searched at is the one the object then stands in.
+  if (reach == lastReach)
+    span = lastSquares;
+  else if (!squaresOf(reach, span))
     span.everywhere = true;
+  if (span.everywhere)
     return span;
+  // A position within the box lies within its squares, as it mostly does; a NaN is not
+  // within.
+  if (!(position.x >= reach.left && position.x <= reach.right && position.y >= reach.top &&
+        position.y <= reach.bottom)) {
+    int x = 0, y = 0;
+    if (!squareOf(position.x, x) || !squareOf(position.y, y)) {
+      span.everywhere = true;
+      return span;
+    }
+    span.left = std::min(span.left, x);
+    span.right = std::max(span.right, x);
+    span.top = std::min(span.top, y);
+    span.bottom = std::max(span.bottom, y);
   }
-  span.left = std::min(span.left, x);
-  span.right = std::max(span.right, x);
-  span.top = std::min(span.top, y);
-  span.bottom = std::max(span.bottom, y);
   span.everywhere = span.right - span.left > MOST_SQUARES || span.bottom - span.top > MOST_SQUARES;
   return span;
 }
 
-CollisionGrid::Span CollisionGrid::queryOf(const Box &box) {
+CollisionGrid::Span CollisionGrid::queryOf(const Reach &reach) const {
   Span span;
-  if (!rangeOf(box.corner.x, box.farCorner.x, span.left, span.right) ||
-      !rangeOf(box.corner.y, box.farCorner.y, span.top, span.bottom) ||
-      static_cast<long long>(span.right - span.left + 1) * (span.bottom - span.top + 1) >
-          MOST_SEARCHED_SQUARES)
+  if (!squaresOf(reach, span)) {
     span.everywhere = true;
+    return span;
+  }
+  lastReach = reach;
+  lastSquares = span;
+  span.everywhere =
+      static_cast<long long>(span.right - span.left + 1) * (span.bottom - span.top + 1) >
+      MOST_SEARCHED_SQUARES;
   return span;
 }
 
@@ -152,7 +173,7 @@ bool CollisionGrid::cover(const Span &span) {
 
 void CollisionGrid::insertSlot(int slot) {
   Entry &entry = entries[static_cast<size_t>(slot)];
-  entry.span = spanOf(entry.box, entry.position);
+  entry.span = spanOf(reachOf(entry.box), entry.position);
   if (!entry.span.everywhere && !cover(entry.span))
     entry.span.everywhere = true;
   const Span &span = entry.span;
@@ -246,7 +267,7 @@ void CollisionGrid::update(Object *object) {
   const bool solid = object->isSolid();
   entry.tags = object->getTags();
   // Most moves stay within the same squares: then only the entry's own copy changes.
-  if (solid == entry.solid && spanOf(box, position) == entry.span) {
+  if (solid == entry.solid && spanOf(reachOf(box), position) == entry.span) {
     entry.box = box;
     entry.position = position;
     moveReach(slot);
@@ -320,7 +341,7 @@ void CollisionGrid::collisions(const Box &box, const Object *skip,
   const int skipped = slotOf(skip);
   const Reach query = reachOf(box);
   gather(
-      queryOf(box), true,
+      queryOf(query), true,
       [skipped, &query](const Member &member) {
         // A box in the squares is all numbers, and so is one that finds squares.
         const Reach &other = member.reach;
@@ -339,7 +360,7 @@ void CollisionGrid::inBox(const Box &box, Tags tags, std::vector<Object *> &out)
     return (entry.tags & tags) != 0 && boxIntersectsBox(box, entry.box);
   };
   gather(
-      queryOf(box), false,
+      queryOf(reachOf(box)), false,
       [this, &test](const Member &member) {
         return test(entries[static_cast<size_t>(member.slot)]);
       },
@@ -358,7 +379,7 @@ void CollisionGrid::near(Vector where, float distance, Tags tags,
     return (entry.tags & tags) != 0 && (entry.position - where).getLength() <= distance;
   };
   gather(
-      queryOf(around), false,
+      queryOf(reachOf(around)), false,
       [this, &test](const Member &member) {
         return test(entries[static_cast<size_t>(member.slot)]);
       },

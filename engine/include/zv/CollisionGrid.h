@@ -9,6 +9,7 @@
 #include <zv/ValueTypes.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace zv {
@@ -40,6 +41,7 @@ public:
   void tagged(Tags tags, std::vector<Object *> &out) const;
 
 private:
+  static constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
   struct Span {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool everywhere = false; // too big to index, or not a number: always looked at
@@ -62,6 +64,10 @@ private:
   // float, as boxIntersectsBox() works it out, so that the answers are the same to the bit.
   struct Reach {
     float left, right, top, bottom;
+    // NaN is equal to nothing, itself included.
+    bool operator==(const Reach &o) const {
+      return left == o.left && right == o.right && top == o.top && bottom == o.bottom;
+    }
   };
   // An entry in a square, with its box beside it, so that a search reads the square
   // straight through.
@@ -79,8 +85,12 @@ private:
     int slot;
   };
 
-  static Span spanOf(const Box &box, Vector position);
-  static Span queryOf(const Box &box);
+  // The squares from the least to the greatest edge; false for an edge not a number.
+  static bool squaresOf(const Reach &reach, Span &span);
+  // The squares an entry of the box and the position is listed in.
+  Span spanOf(const Reach &reach, Vector position) const;
+  // The squares a search of the box looks at.
+  Span queryOf(const Reach &reach) const;
   static Reach reachOf(const Box &box);
   int slotOf(const Object *object) const;
   void fill(Entry &entry, Object *object) const;
@@ -107,6 +117,9 @@ private:
   std::uint64_t nextSequence = 0;
   // The hits of one search before they are put in order, kept between searches.
   mutable std::vector<Hit> hits;
+  // The last search's box and its squares: a move searches the box it then stands in.
+  mutable Reach lastReach{NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER};
+  mutable Span lastSquares;
 };
 
 } // namespace zv
