@@ -177,7 +177,7 @@ void CollisionGrid::insertSlot(int slot) {
   if (!entry.span.everywhere && !cover(entry.span))
     entry.span.everywhere = true;
   const Span &span = entry.span;
-  const Member member{reachOf(entry.box), slot};
+  const Member member{reachOf(entry.box), slot, entry.sequence, entry.object};
   if (span.everywhere) {
     (entry.solid ? everywhere.solid : everywhere.other).push_back(member);
     return;
@@ -296,14 +296,14 @@ void CollisionGrid::gather(const Span &span, bool solidOnly, Near inSquare,
     for (size_t slot = 0; slot < entries.size(); ++slot) {
       const Entry &entry = entries[slot];
       if (entry.object && (entry.solid || !solidOnly) && anywhere(entry))
-        hits.push_back(Hit{entry.sequence, static_cast<int>(slot)});
+        hits.push_back(Hit{entry.sequence, entry.object});
     }
     return;
   }
   const auto look = [this](const std::vector<Member> &members, auto test) {
     for (const Member &member : members)
       if (test(member))
-        hits.push_back(Hit{entries[static_cast<size_t>(member.slot)].sequence, member.slot});
+        hits.push_back(Hit{member.sequence, member.object});
   };
   // Only the squares the block holds can have members: the rest were never needed.
   const int top = std::max(span.top, originY), bottom = std::min(span.bottom, originY + rows - 1);
@@ -333,7 +333,7 @@ void CollisionGrid::sortedHits(std::vector<Object *> &out) const {
               [](const Hit &a, const Hit &b) { return a.sequence < b.sequence; });
   for (size_t i = 0; i < hits.size(); ++i)
     if (i == 0 || hits[i].sequence != hits[i - 1].sequence)
-      out.push_back(entries[static_cast<size_t>(hits[i].slot)].object);
+      out.push_back(hits[i].object);
 }
 
 void CollisionGrid::collisions(const Box &box, const Object *skip,

@@ -69,11 +69,13 @@ private:
       return left == o.left && right == o.right && top == o.top && bottom == o.bottom;
     }
   };
-  // An entry in a square, with its box beside it, so that a search reads the square
-  // straight through.
+  // An entry in a square, with its box, its place in the list and its object beside it,
+  // so that a search reads the square straight through and its hits visit no entry.
   struct Member {
     Reach reach;
     int slot;
+    std::uint64_t sequence;
+    Object *object;
   };
   // The members of one square: solid ones apart, as collisions see only those.
   struct Square {
@@ -82,7 +84,7 @@ private:
   };
   struct Hit {
     std::uint64_t sequence;
-    int slot;
+    Object *object;
   };
 
   // The squares from the least to the greatest edge; false for an edge not a number.
