@@ -46,8 +46,9 @@ inline bool rangeOf(float a, float b, int &low, int &high) {
 // Whether closed ranges overlap, as rangesOverlap() finds with the far ends worked out.
 // Worked out without branches: which way a test goes is a toss-up, and a wrong guess
 // costs more than the test.
-inline bool reachesOverlap(float a, float aFar, float b, float bFar) {
-  return ((b >= a) & (b <= aFar)) | ((a >= b) & (a <= bFar));
+inline int reachesOverlap(float a, float aFar, float b, float bFar) {
+  return (static_cast<int>(b >= a) & static_cast<int>(b <= aFar)) |
+         (static_cast<int>(a >= b) & static_cast<int>(a <= bFar));
 }
 } // namespace
 
@@ -160,7 +161,8 @@ bool CollisionGrid::cover(const Span &span) {
     for (int column = 0; column < columns; ++column) {
       const long long x = originX + column - left, y = originY + row - top;
       grown[static_cast<size_t>(y * newColumns + x)] =
-          std::move(squares[static_cast<size_t>(row * columns + column)]);
+          std::move(squares[static_cast<size_t>(row) * static_cast<size_t>(columns) +
+                            static_cast<size_t>(column)]);
     }
   }
   squares = std::move(grown);
@@ -345,9 +347,9 @@ void CollisionGrid::collisions(const Box &box, const Object *skip,
       [skipped, &query](const Member &member) {
         // A box in the squares is all numbers, and so is one that finds squares.
         const Reach &other = member.reach;
-        return (member.slot != skipped) &
-               reachesOverlap(query.left, query.right, other.left, other.right) &
-               reachesOverlap(query.top, query.bottom, other.top, other.bottom);
+        return (static_cast<int>(member.slot != skipped) &
+                reachesOverlap(query.left, query.right, other.left, other.right) &
+                reachesOverlap(query.top, query.bottom, other.top, other.bottom)) != 0;
       },
       [&box, skip](const Entry &entry) {
         return entry.object != skip && boxIntersectsBox(box, entry.box);

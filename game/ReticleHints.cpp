@@ -18,6 +18,7 @@ std::vector<zv::Box> hudBoxes() {
   static std::vector<zv::Object *> views;
   zv::WorldManager::getInstance().findTagged(zv::VIEW_OBJECT_TAG, views);
   std::vector<zv::Box> boxes;
+  boxes.reserve(views.size());
   for (const zv::Object *view : views)
     boxes.push_back(static_cast<const zv::ViewObject *>(view)->getScreenBox());
   return boxes;
