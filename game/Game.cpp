@@ -2,6 +2,7 @@
 
 #include "Bank.h"
 #include "BeamTower.h"
+#include "Digest.h"
 #include "EnemyKind.h"
 #include "GameStart.h"
 #include "GunTower.h"
@@ -178,6 +179,9 @@ int zorvanMain(zv::Settings settings) {
   zv::Platform::get().sleepMilliseconds(FINAL_WAIT_MILLISECONDS);
   // A signal to end during the wait is logged as one during play.
   game.takeStopSignal();
+  // The final state, to tell this game from its replay.
+  std::printf("%s\n", digestLine().c_str());
+  std::fflush(stdout);
   game.shutDown();
   return 0;
 }
