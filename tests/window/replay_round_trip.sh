@@ -120,11 +120,13 @@ status=0
 (cd "$ZV_RUN" && "${ZV_LAUNCHER[@]}" "./$ZV_GAME_NAME" --replay other.zvrec --headless) \
   >"$ZV_TMP/other.out" 2>"$ZV_TMP/other.err" || status=$?
 refusal=$(tr -d '\r' <"$ZV_TMP/other.err")
-((status == 2)) && [[ $refusal == "zorvan: other.zvrec:1: "* && $refusal != *$'\n'* ]] ||
+if ((status != 2)) || [[ $refusal != "zorvan: other.zvrec:1: "* || $refusal == *$'\n'* ]]; then
   zv_fail "a recording of format 2 gave exit code $status and: $refusal"
+fi
 zv_note "refused: $refusal"
 status=0
 (cd "$ZV_RUN" && "${ZV_LAUNCHER[@]}" "./$ZV_GAME_NAME" --replay) >/dev/null 2>"$ZV_TMP/usage.err" || status=$?
-((status == 2)) && grep -q '^usage: zorvan' "$ZV_TMP/usage.err" ||
+if ((status != 2)) || ! grep -q '^usage: zorvan' "$ZV_TMP/usage.err"; then
   zv_fail "--replay without a file gave exit code $status and: $(cat "$ZV_TMP/usage.err")"
+fi
 zv_note "passed"
