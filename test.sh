@@ -212,7 +212,9 @@ if ((quick == 0)); then
   # The prefix is made once and kept in the build folder.
   tests/windows/make-prefix.sh "$windows_dir/wine-prefix"
   export WINEPREFIX=$windows_dir/wine-prefix
-  ZV_SHOTS_DIR=$windows_dir/shots tests/windows/run-window-tests.sh "$windows_dir/run/zorvan.exe"
+  # The round trip replays a game played by the Linux build: recordings are portable.
+  ZV_SHOTS_DIR=$windows_dir/shots ZV_LINUX_ZORVAN=$root_dir/build/default/run/zorvan \
+    tests/windows/run-window-tests.sh "$windows_dir/run/zorvan.exe"
   # The zorvan.exe of the zip, unpacked elsewhere, starts as well.
   ZV_SHOTS_DIR=$windows_dir/shots bash tests/window/window_opens.sh \
     "$windows_dir/unzipped/Zorvan-$version-win64/zorvan.exe"
