@@ -4,9 +4,12 @@
 // not promise. Prices and enemies' health grow by these, and a replay on another platform
 // must find them alike.
 
+#include <cmath>
+
 inline double power(double base, int exponent) {
   double result = 1;
-  for (int i = 0; i < exponent; ++i)
+  // Once infinite, a power of a base above 1 stays so: the highest waves cost no time.
+  for (int i = 0; i < exponent && !std::isinf(result); ++i)
     result *= base;
   return result;
 }
