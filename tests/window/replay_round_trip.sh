@@ -15,10 +15,12 @@ zv_start_xvfb 1260x800
 
 # The player's side: the Linux game under Wine's test, when it is there.
 replayer=("${ZV_LAUNCHER[@]}")
-replayer_source=$ZV_RUN_SOURCE replayer_name=$ZV_GAME_NAME
+replayer_binary=$ZV_BINARY replayer_source=$ZV_RUN_SOURCE replayer_name=$ZV_GAME_NAME
+replayer_wine=$ZV_WINE
 if [[ -n $ZV_WINE && -n ${ZV_LINUX_ZORVAN:-} ]]; then
   [[ -x $ZV_LINUX_ZORVAN ]] || zv_fail "ZV_LINUX_ZORVAN names no program: $ZV_LINUX_ZORVAN"
   ZV_RUN_SOURCE=$(cd "$(dirname "$ZV_LINUX_ZORVAN")" && pwd) ZV_GAME_NAME=zorvan ZV_LAUNCHER=()
+  ZV_BINARY=$ZV_RUN_SOURCE/zorvan ZV_WINE=
   zv_note "the game is played and recorded by the Linux build $ZV_LINUX_ZORVAN"
 fi
 
@@ -91,6 +93,7 @@ messages "$played/zorvan.log" >"$ZV_TMP/played.log"
 
 # The replays, by the game under test, in a run directory of their own.
 ZV_RUN_SOURCE=$replayer_source ZV_GAME_NAME=$replayer_name ZV_LAUNCHER=("${replayer[@]}")
+ZV_BINARY=$replayer_binary ZV_WINE=$replayer_wine
 ZV_RUN=
 zv_make_run_copy
 cp "$played/game.zvrec" "$ZV_RUN/"
