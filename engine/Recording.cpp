@@ -122,6 +122,12 @@ std::string floatText(float value) {
   return std::string(text, result.ptr);
 }
 
+std::uint32_t bitsOf(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 template <typename T> bool parseNumber(const std::string &word, T &value) {
   const char *end = word.data() + word.size();
   const std::from_chars_result result = std::from_chars(word.data(), end, value);
@@ -297,7 +303,7 @@ std::string RecordedEvent::toLine() const {
 bool RecordedEvent::operator==(const RecordedEvent &other) const {
   return kind == other.kind && key == other.key && keyAction == other.keyAction &&
          mouseAction == other.mouseAction && mouseButton == other.mouseButton &&
-         std::memcmp(&x, &other.x, sizeof x) == 0 && std::memcmp(&y, &other.y, sizeof y) == 0;
+         bitsOf(x) == bitsOf(other.x) && bitsOf(y) == bitsOf(other.y);
 }
 
 std::string RecordingHeader::toText() const {
