@@ -160,8 +160,12 @@ if ((quick == 0)); then
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
         "$work/corpus" "$root_dir/fuzz/corpus/$target" >"$work/output.txt" 2>&1
     ) || status=$?
-    tail -n 15 "$work/output.txt"
-    if ((status != 0)); then
+    # Two fuzzers run at once, so each one's output goes to a file of its own: its figures
+    # are shown when it passed, its last lines when it failed.
+    if ((status == 0)); then
+      sed -n "s/^\(Done .*\|stat::.*\)/fuzz_$target: \1/p" "$work/output.txt"
+    else
+      tail -n 60 "$work/output.txt" >&2
       echo "test.sh: fuzz_$target stopped with exit code $status; inputs kept in $work/artifacts:" >&2
       ls -l "$work/artifacts" >&2 || true
     fi
