@@ -70,7 +70,7 @@ hold a 0.7
 zv_key space
 sleep 1
 zv_key space
-sleep 8
+sleep 4
 zv_key q
 zv_seconds 15
 zv_expect_exit "$ZV_SECONDS" 0
