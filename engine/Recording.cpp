@@ -345,6 +345,10 @@ bool readRecording(std::istream &in, const std::string &name, Recording &recordi
     }
     if (recording.passes.empty())
       return lines.fail(error, "an event before the first 'pass' line");
+    // A close request ends its pass's input: nothing after it would be delivered.
+    const std::vector<RecordedEvent> &events = recording.passes.back().events;
+    if (!events.empty() && events.back().kind == RecordedEvent::CLOSE)
+      return lines.fail(error, "an event after 'close' in the same pass");
     RecordedEvent event;
     if (!readEvent(lines, words, event, error))
       return false;

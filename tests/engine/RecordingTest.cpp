@@ -198,6 +198,8 @@ TEST(Recording, RefusesADamagedRecordingWithItsLine) {
        "bad.zvrec:8: '1 nan' is not a position"},
       {std::string(HEADER) + "pass 1\nmouse move 1,5 2\n",
        "bad.zvrec:8: '1,5 2' is not a position"},
+      {std::string(HEADER) + "pass 1\nclose\nkey press P\n",
+       "bad.zvrec:9: an event after 'close' in the same pass"},
       {std::string(HEADER) + "pass 0\n", "bad.zvrec:7: pass 0 is out of range (1 to 100000000)"},
       {std::string(HEADER) + "pass 5\npass 5\n", "bad.zvrec:8: pass 5 does not come after pass 5"},
       {std::string(HEADER) + "pass x\n", "bad.zvrec:7: 'pass' takes a pass number"},
