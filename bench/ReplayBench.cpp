@@ -54,12 +54,18 @@ long long playScripted(const std::string &recordFile) {
   return input.getPasses();
 }
 
+// The passes per second, and per game.
+void count(benchmark::State &state, long long passes) {
+  const auto total = static_cast<double>(passes);
+  state.counters["passes/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+  state.counters["passes"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
+}
+
 void BM_ScriptedGame(benchmark::State &state) {
   long long passes = 0;
   for (auto _ : state)
     passes += playScripted("");
-  state.counters["passes/s"] =
-      benchmark::Counter(static_cast<double>(passes), benchmark::Counter::kIsRate);
+  count(state, passes);
 }
 BENCHMARK(BM_ScriptedGame)->Unit(benchmark::kMillisecond);
 
@@ -67,7 +73,6 @@ void BM_ReplayHeadless(benchmark::State &state) {
   zv::Recording recording;
   {
     const std::string file = (std::filesystem::temp_directory_path() / RECORDING).string();
-    zv::TestEngine::Options options = gameData();
     playScripted(file);
     std::string error;
     if (!zv::readRecordingFile(file, recording, error)) {
@@ -87,8 +92,7 @@ void BM_ReplayHeadless(benchmark::State &state) {
     zorvanMain(std::move(settings));
     passes += replay.getPasses();
   }
-  state.counters["passes/s"] =
-      benchmark::Counter(static_cast<double>(passes), benchmark::Counter::kIsRate);
+  count(state, passes);
 }
 BENCHMARK(BM_ReplayHeadless)->Unit(benchmark::kMillisecond);
 
