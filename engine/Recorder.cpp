@@ -23,7 +23,8 @@ bool Recorder::open(const std::string &fileName, const RecordingHeader &header) 
     return false;
   }
   write(header.toText());
-  std::fflush(file);
+  if (file)
+    std::fflush(file);
   return file != nullptr;
 }
 
