@@ -55,7 +55,7 @@ int GameManager::startUp(Settings settings) {
     return -1;
   if (InputManager::getInstance().startUp(std::move(settings.input)) != 0)
     return -1;
-  if (ResourceManager::getInstance().startUp() != 0)
+  if (ResourceManager::getInstance().startUp(std::move(settings.sound)) != 0)
     return -1;
 
   WorldManager &world = WorldManager::getInstance();
@@ -68,6 +68,7 @@ int GameManager::startUp(Settings settings) {
     startRecording(settings.recordFile);
   gameOver = false;
   paused = false;
+  stepInPass = 0;
   timerResolutionHeld = Platform::get().requestTimerResolution();
   return Manager::startUp();
 }
@@ -140,6 +141,7 @@ void GameManager::takeStopSignal() {
 
 bool GameManager::pass(int stepCount) {
   WorldManager &world = WorldManager::getInstance();
+  stepInPass = stepCount;
   InputManager::getInstance().getInput();
   const bool stepping = !paused;
   if (stepping) {
