@@ -143,7 +143,7 @@ void populateWorld() {
   showRoad();
 }
 
-int zorvanMain(zv::Settings settings) {
+int zorvanMain(zv::Settings settings, bool printDigest) {
   zv::GameManager &game = zv::GameManager::getInstance();
   if (game.startUp(std::move(settings)) != 0) {
     zv::LogManager::getInstance().writeLog("Error starting game manager!");
@@ -180,8 +180,10 @@ int zorvanMain(zv::Settings settings) {
   // A signal to end during the wait is logged as one during play.
   game.takeStopSignal();
   // The final state, to tell this game from its replay.
-  std::printf("%s\n", digestLine().c_str());
-  std::fflush(stdout);
+  if (printDigest) {
+    std::printf("%s\n", digestLine().c_str());
+    std::fflush(stdout);
+  }
   game.shutDown();
   return 0;
 }

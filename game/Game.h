@@ -11,5 +11,6 @@ int loadResources();
 void populateWorld();
 // The program: start-up with these settings (the desktop's window by default), title
 // screen, play, the last frame held for three seconds, the final state's digest on
-// standard output, shut-down. Always 0.
-int zorvanMain(zv::Settings settings = {});
+// standard output when asked for (the program's own games and replays), shut-down.
+// Always 0.
+int zorvanMain(zv::Settings settings = {}, bool printDigest = false);

@@ -27,7 +27,7 @@ int play(const Options &options) {
     return 1;
   zv::Settings settings;
   settings.recordFile = options.recordFile.empty() ? LAST_GAME_RECORDING : options.recordFile;
-  const int result = zorvanMain(std::move(settings));
+  const int result = zorvanMain(std::move(settings), true);
   if (!options.recordFile.empty()) {
     std::error_code error;
     std::filesystem::copy_file(options.recordFile, LAST_GAME_RECORDING,
@@ -66,7 +66,7 @@ int replay(const Options &options) {
         std::make_unique<zv::ManualPlatform>(header.widthPixels, header.heightPixels);
     settings.surface = std::make_unique<zv::MemorySurface>();
     settings.logFile = REPLAY_LOG;
-    zorvanMain(std::move(settings));
+    zorvanMain(std::move(settings), true);
     std::fflush(stdout);
     std::ifstream log(REPLAY_LOG);
     std::cout << log.rdbuf() << std::flush;
@@ -79,7 +79,7 @@ int replay(const Options &options) {
   if (zv::Platform::get().getDesktopSize(width, height) &&
       (width != header.widthPixels || height != header.heightPixels))
     settings.windowed = zv::PixelSize{header.widthPixels, header.heightPixels};
-  zorvanMain(std::move(settings));
+  zorvanMain(std::move(settings), true);
   return finished(options.replayFile, replayed, passes);
 }
 
