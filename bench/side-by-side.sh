@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The world and game benchmarks of this tree against the same benchmark sources built at
-# an earlier revision, run in turns in one sitting: prints each figure's range over the
-# repeats on both sides and the ratio of their medians, with its range.
+# The world and game benchmarks (WorldBench.cpp, GameBench.cpp) of this tree against the
+# same two sources built at an earlier revision, run in turns in one sitting: prints each
+# figure's range over the repeats on both sides and the ratio of their medians, with its
+# range.
 #
 #   bench/side-by-side.sh REVISION [REPEATS] [FILTER]
 #
@@ -33,7 +34,7 @@ mkdir -p "$results"
 cleanup
 git -C "$root" worktree add --detach "$before" "$revision" >/dev/null
 # The same benchmark sources on both sides.
-cp "$root"/bench/*.cpp "$before/bench/"
+cp "$root"/bench/WorldBench.cpp "$root"/bench/GameBench.cpp "$before/bench/"
 
 build() {
   (cd "$1" && cmake --preset default >/dev/null &&
