@@ -6,7 +6,7 @@
 #
 #   bench/side-by-side.sh REVISION [REPEATS] [FILTER]
 #
-# The earlier tree is checked out as a scratch worktree under build/side-by-side/ and
+# The earlier tree is checked out in a scratch directory under build/side-by-side/ and
 # removed afterwards; this tree's benchmarks are built in build/default.
 set -euo pipefail
 
