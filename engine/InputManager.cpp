@@ -5,6 +5,7 @@
 #include <zv/GameManager.h>
 #include <zv/InputSource.h>
 #include <zv/LogManager.h>
+#include <zv/Recorder.h>
 #include <zv/Surface.h>
 #include <zv/WorldManager.h>
 
@@ -50,10 +51,17 @@ Vector InputManager::pixelsToCells(int x, int y) {
   return Vector(static_cast<float>(x) / cell.x, static_cast<float>(y) / cell.y);
 }
 
+template <typename E> void InputManager::deliver(const E &event) {
+  WorldManager::getInstance().onEvent(event);
+  if (recorder)
+    recorder->record(RecordedEvent::of(event));
+}
+
 void InputManager::getInput() {
   if (!input || !isStarted())
     return;
-  WorldManager &world = WorldManager::getInstance();
+  if (recorder)
+    recorder->beginPass();
   input->beginPass();
 
   WindowEvent raw;
@@ -62,23 +70,25 @@ void InputManager::getInput() {
     case WindowEvent::CLOSED:
       // The rest of the queue waits; nothing is polled in this pass.
       closeRequested = true;
+      if (recorder)
+        recorder->record(RecordedEvent::close());
       GameManager::getInstance().setGameOver(true);
       return;
     case WindowEvent::KEY_PRESS:
     case WindowEvent::KEY_RELEASE: {
       EventKeyboard keyboard(raw.key,
                              raw.kind == WindowEvent::KEY_PRESS ? KEY_PRESSED : KEY_RELEASED);
-      world.onEvent(keyboard);
+      deliver(keyboard);
       break;
     }
     case WindowEvent::POINTER_MOVED: {
       EventMouse mouse(MOVED, UNDEFINED_MOUSE_BUTTON, pixelsToCells(raw.x, raw.y));
-      world.onEvent(mouse);
+      deliver(mouse);
       break;
     }
     case WindowEvent::BUTTON_PRESSED: {
       EventMouse mouse(CLICKED, raw.button, pixelsToCells(raw.x, raw.y));
-      world.onEvent(mouse);
+      deliver(mouse);
       break;
     }
     case WindowEvent::OTHER:
@@ -90,7 +100,7 @@ void InputManager::getInput() {
     const Key key = static_cast<Key>(value);
     if (value != NOT_A_KEY && input->isKeyPressed(key)) {
       EventKeyboard keyboard(key, KEY_DOWN);
-      world.onEvent(keyboard);
+      deliver(keyboard);
     }
   }
 
@@ -100,7 +110,7 @@ void InputManager::getInput() {
       int x = 0, y = 0;
       input->getPointerPosition(x, y);
       EventMouse mouse(PRESSED, button, pixelsToCells(x, y));
-      world.onEvent(mouse);
+      deliver(mouse);
     }
   }
 }
