@@ -20,11 +20,12 @@ std::string readTreeFile(const std::string &file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Every run of blanks and line ends as one blank, so that a phrase may wrap.
+// Every run of blanks and line ends (the Windows text's too) as one blank, so that a
+// phrase may wrap.
 std::string flowed(const std::string &text) {
   std::string out;
   for (char c : text) {
-    const bool blank = c == ' ' || c == '\n' || c == '\t';
+    const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
     if (blank && (out.empty() || out.back() == ' '))
       continue;
     out += blank ? ' ' : c;
