@@ -53,7 +53,7 @@ int GameManager::startUp(Settings settings) {
     return -1;
   if (InputManager::getInstance().startUp(std::move(settings.input)) != 0)
     return -1;
-  if (ResourceManager::getInstance().startUp() != 0)
+  if (ResourceManager::getInstance().startUp(std::move(settings.sound)) != 0)
     return -1;
 
   WorldManager &world = WorldManager::getInstance();
@@ -64,6 +64,7 @@ int GameManager::startUp(Settings settings) {
   frameTime = settings.passMilliseconds;
   gameOver = false;
   paused = false;
+  stepInPass = 0;
   timerResolutionHeld = Platform::get().requestTimerResolution();
   return Manager::startUp();
 }
@@ -119,6 +120,7 @@ void GameManager::takeStopSignal() {
 
 bool GameManager::pass(int stepCount) {
   WorldManager &world = WorldManager::getInstance();
+  stepInPass = stepCount;
   InputManager::getInstance().getInput();
   const bool stepping = !paused;
   if (stepping) {

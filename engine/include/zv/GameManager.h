@@ -45,6 +45,9 @@ public:
   /// number, the world's update, drawing and the swap.
   /// @return true when the world stepped, false when it was paused after the input
   bool pass(int stepCount);
+  /// The step number of the pass going on, or of the last one; 0 before the first pass
+  /// since the start-up.
+  int getStepCount() const { return stepInPass; }
 
   /// Logs a signal to end that has arrived since the last look (once in the program's
   /// life) and sets game over; the loop looks before every pass, the program's entry once
@@ -77,6 +80,7 @@ private:
   bool gameOver = false;
   bool paused = false;
   int frameTime = FRAME_TIME_DEFAULT;
+  int stepInPass = 0;
   Random random;
   bool timerResolutionHeld = false;
   bool stopSignalLogged = false;
