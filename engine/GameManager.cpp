@@ -5,6 +5,7 @@
 #include <zv/InputManager.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
+#include <zv/Recorder.h>
 #include <zv/ResourceManager.h>
 #include <zv/Settings.h>
 #include <zv/WorldManager.h>
@@ -16,6 +17,7 @@ GameManager::GameManager() {
 }
 
 GameManager::~GameManager() {
+  recorder.reset();
   if (platformInUse)
     Platform::install(nullptr);
 }
@@ -62,6 +64,8 @@ int GameManager::startUp(Settings settings) {
   world.setBoundary(screen);
   world.setView(screen);
   frameTime = settings.passMilliseconds;
+  if (!settings.recordFile.empty())
+    startRecording(settings.recordFile);
   gameOver = false;
   paused = false;
   stepInPass = 0;
@@ -69,7 +73,24 @@ int GameManager::startUp(Settings settings) {
   return Manager::startUp();
 }
 
+void GameManager::startRecording(const std::string &fileName) {
+  const DisplayManager &display = DisplayManager::getInstance();
+  RecordingHeader header;
+  header.engine = engineVersion();
+  header.seed = random.getSeed();
+  header.columns = display.getHorizontal();
+  header.rows = display.getVertical();
+  header.widthPixels = display.getHorizontalPixels();
+  header.heightPixels = display.getVerticalPixels();
+  header.passMilliseconds = frameTime;
+  recorder = std::make_unique<Recorder>();
+  if (recorder->open(fileName, header))
+    InputManager::getInstance().setRecorder(recorder.get());
+}
+
 void GameManager::shutDown() {
+  InputManager::getInstance().setRecorder(nullptr);
+  recorder.reset();
   ResourceManager::getInstance().shutDown();
   InputManager::getInstance().shutDown();
   DisplayManager::getInstance().shutDown();

@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zv {
 
 class Platform;
+class Recorder;
 struct Settings;
 
 /// The length of a pass of the game loop unless the settings give another, in milliseconds.
@@ -29,9 +31,11 @@ public:
   int startUp() override;
   /// Puts the settings' platform in use, then starts log, world, display, input and
   /// resources in that order; -1 at the first that fails, leaving the ones before it
-  /// running. The desktop is measured here, on the settings' platform.
+  /// running. The desktop is measured here, on the settings' platform. When the settings
+  /// name a recording file, the input is recorded there from the first pass on.
   int startUp(Settings settings);
-  /// Stops them in the reverse order; safe after a failed start-up and when repeated.
+  /// Finishes the recording, then stops them in the reverse order; safe after a failed start-up and
+  /// when repeated.
   void shutDown() override;
   /// Makes this call at the beginning of every later start-up, before any manager
   /// starts: for the records a game keeps beside the world (the ends of a path, a count
@@ -76,6 +80,7 @@ public:
 
 private:
   GameManager();
+  void startRecording(const std::string &fileName);
 
   bool gameOver = false;
   bool paused = false;
@@ -86,6 +91,8 @@ private:
   bool stopSignalLogged = false;
   // The settings' platform, in use from its start-up until the next.
   std::unique_ptr<Platform> platformInUse;
+  // The recording the settings asked for, from start-up to shut-down.
+  std::unique_ptr<Recorder> recorder;
   std::vector<std::function<void()>> startCalls;
 };
 

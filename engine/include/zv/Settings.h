@@ -48,6 +48,9 @@ struct Settings {
   /// The seed of the game's random generator (GameManager::getRandom()); empty for the
   /// calendar time in whole seconds at start-up.
   std::optional<std::uint64_t> seed;
+  /// A recording file to write the game's input to (Recorder), made anew in the working
+  /// directory at start-up and finished at shut-down; empty for none.
+  std::string recordFile;
   /// The operating system's services; empty for the system's own.
   std::unique_ptr<Platform> platform;
   /// Where the characters are drawn; empty for the SFML window on the desktop.
