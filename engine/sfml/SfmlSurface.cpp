@@ -63,6 +63,8 @@ bool SfmlSurface::openWindow(int columns, int rows, int widthPixels, int heightP
   }
   window->setVerticalSyncEnabled(true);
   window->setActive(true);
+  // The renderer draws each frame over a black picture, the first one too.
+  window->clear(sf::Color::Black);
   watchWindow(window->getSystemHandle());
   return true;
 }
