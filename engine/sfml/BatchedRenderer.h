@@ -8,8 +8,9 @@
 // Each pixel is shaded as few times as that picture allows. The target is black when a
 // frame begins, so a background changes only the pixels of glyphs drawn before it: it
 // is drawn over those glyphs' boxes alone, or not at all. A frame whose cells are those
-// of the frame before is not shaded again: the second one is kept in a texture, and
-// from the third on that texture is copied to the target.
+// of the frame before reuses its triangles; when they cover more pixels than the target
+// has, the second such frame is kept in a texture, and from the third on that texture
+// is copied to the target in place of shading them again.
 
 #include "CellRenderer.h"
 
@@ -67,7 +68,9 @@ private:
   std::vector<CellCall> frame;
   std::vector<CellCall> previous;
   std::vector<sf::Vertex> vertices;
+  sf::Vector2u previousSize;
   sf::Transform projection;
+  float shadedPixels = 0; // by the quads of the vertices
 
   // The glyph boxes drawn so far in the frame, and for each square of BIN_PIXELS the
   // ones that reach into it.

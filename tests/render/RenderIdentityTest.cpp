@@ -310,8 +310,9 @@ TEST_F(RenderIdentity, EveryCellOfA3840x2160Window) {
   EXPECT_EQ(compare("EveryCellOf3840x2160", perCell, batch, scene), 0);
 }
 
-// Frames that repeat are drawn from the kept picture from the third on; a frame with one
-// cell changed, and the frames after it, are the per-cell ones all the same.
+// Frames that repeat are drawn from the kept picture from the third on, or shaded again
+// when they are small; a frame with one cell changed, and the frames after it, are the
+// per-cell ones all the same.
 TEST_F(RenderIdentity, FramesThatRepeatOrChangeInOneCell) {
   const CellGeometry geometry(WIDTH, HEIGHT, COLUMNS, ROWS);
   PerCellRenderer perCell(font, geometry);
@@ -321,6 +322,8 @@ TEST_F(RenderIdentity, FramesThatRepeatOrChangeInOneCell) {
   oneChanged[5 * COLUMNS + 17].character = '@';
   Scene oneMore = full;
   oneMore.push_back({20.5f, 7.5f, 'g', YELLOW, false});
+  // Few cells, which are shaded again rather than copied.
+  const Scene few(full.begin(), full.begin() + 300);
   const std::vector<std::pair<std::string, const Scene *>> frames = {{"first", &full},
                                                                      {"again", &full},
                                                                      {"kept", &full},
@@ -331,7 +334,11 @@ TEST_F(RenderIdentity, FramesThatRepeatOrChangeInOneCell) {
                                                                      {"back", &full},
                                                                      {"one-more", &oneMore},
                                                                      {"one-more-again", &oneMore},
-                                                                     {"one-more-kept", &oneMore}};
+                                                                     {"one-more-kept", &oneMore},
+                                                                     {"few", &few},
+                                                                     {"few-again", &few},
+                                                                     {"few-third", &few},
+                                                                     {"full-after-few", &full}};
   for (const auto &[name, scene] : frames) {
     SCOPED_TRACE(name);
     EXPECT_EQ(compare("Repeat-" + name, perCell, batch, *scene), 0);
