@@ -109,9 +109,9 @@ int countOverruns() {
 } // namespace
 
 int main() {
-  TimedPlatform timed(zv::Platform::get());
-  zv::Platform::install(&timed);
   zv::Settings settings;
+  settings.platform = std::make_unique<TimedPlatform>(zv::Platform::get());
+  TimedPlatform &timed = static_cast<TimedPlatform &>(*settings.platform);
   auto script = std::make_unique<zv::ScriptedInput>();
   zv::ScriptedInput *player = script.get();
   settings.input = std::move(script);

@@ -1,8 +1,8 @@
 // Full frames of a 1920 x 1080 window (128 x 43 cells) and of a 3840 x 2160 one
-// (256 x 86), every cell drawn with its background, shown with clear and display: every
-// cell changing from one frame to the next, the same frame again and again, and a
-// window that is only cleared and shown, the limit any frame can reach. The per-cell
-// renderer at 1920 x 1080 beside them. Needs an X display of 3840 x 2160
+// (256 x 86), every cell drawn with its background, cleared and shown as the game's
+// window does it: every cell changing from one frame to the next, the same frame again
+// and again, and a window that is only cleared and shown, the limit any frame can reach. The
+// per-cell renderer at 1920 x 1080 beside them. Needs an X display of 3840 x 2160
 // (bench/window-figures.sh starts one); run it from a run directory.
 
 #include "BatchedRenderer.h"
@@ -48,14 +48,14 @@ template <class Renderer> void drawFrames(benchmark::State &state, bool changing
   Renderer renderer(font, zv::CellGeometry(size.width, size.height, size.columns, size.rows));
   int frame = 0;
   for (auto _ : state) {
-    window.clear(sf::Color::Black);
+    renderer.clear(window);
     for (int y = 0; y < size.rows; ++y)
       for (int x = 0; x < size.columns; ++x)
         renderer.drawCell(window, static_cast<float>(x), static_cast<float>(y),
                           static_cast<char>(33 + (x * 7 + y * 13 + frame) % 94),
                           static_cast<zv::Color>((x + y + frame) % 8), false);
-    renderer.flush(window);
-    window.display();
+    if (renderer.flush(window))
+      window.display();
     if (changing)
       ++frame;
   }

@@ -52,7 +52,6 @@ void BatchedRenderer::quad(float x, float y, sf::Vector2f topLeft, sf::Vector2f 
   const sf::Vector2f trt(texBottomRight.x, texTopLeft.y);
   const sf::Vector2f tlb(texTopLeft.x, texBottomRight.y);
   const sf::Vector2f trb = texBottomRight;
-  shadedPixels += (bottomRight.x - topLeft.x) * (bottomRight.y - topLeft.y);
   // The corners in the order in which a text lays out a glyph's two triangles.
   vertices.emplace_back(lt, color, tlt);
   vertices.emplace_back(rt, color, trt);
@@ -140,7 +139,6 @@ void BatchedRenderer::background(float x, float y) {
 
 void BatchedRenderer::shade(sf::Vector2u size) {
   vertices.clear();
-  shadedPixels = 0;
   glyphBoxes.clear();
   lastAsked.clear();
   backgroundsAsked = 0;
@@ -189,36 +187,32 @@ void BatchedRenderer::drawVertices(sf::RenderTarget &target) const {
   target.setView(view);
 }
 
-void BatchedRenderer::flush(sf::RenderTarget &target) {
+void BatchedRenderer::clear(sf::RenderTarget &) {
+  clearPending = true;
+}
+
+bool BatchedRenderer::flush(sf::RenderTarget &target) {
   const sf::Vector2u size = target.getSize();
   const bool unchanged = frame == previous && size == previousSize;
-  if (unchanged && keptShowsPrevious) {
-    // The picture is the one kept, pixel for pixel.
-    const sf::View view = target.getView();
-    target.setView(target.getDefaultView());
-    target.draw(sf::Sprite(kept.getTexture()), sf::RenderStates(sf::BlendNone));
-    target.setView(view);
-  } else {
-    // The same cells give the same triangles.
-    if (!unchanged) {
-      projection = target.getView().getTransform();
-      shade(size);
-    }
-    drawVertices(target);
-    // A frame drawn twice is likely to be drawn again: kept, when copying it costs less
-    // than shading it, as where its quads cover more than half the target's pixels.
-    const float targetPixels = static_cast<float>(size.x) * static_cast<float>(size.y);
-    keptShowsPrevious = unchanged && shadedPixels > targetPixels / 2 &&
-                        (kept.getSize() == size || kept.create(size.x, size.y));
-    if (keptShowsPrevious) {
-      kept.clear(sf::Color::Black);
-      drawVertices(kept);
-      kept.display();
-    }
+  const bool shown = unchanged && clearPending && framesNotShown < REFRESH_FRAMES;
+  // The same cells give the same triangles.
+  if (!unchanged) {
+    projection = target.getView().getTransform();
+    shade(size);
+    previous.swap(frame);
+    previousSize = size;
   }
-  previous.swap(frame);
-  previousSize = size;
   frame.clear();
+  if (shown) {
+    ++framesNotShown;
+    return false;
+  }
+  framesNotShown = 0;
+  if (clearPending)
+    target.clear(sf::Color::Black);
+  clearPending = false;
+  drawVertices(target);
+  return true;
 }
 
 } // namespace zv

@@ -8,9 +8,9 @@
 // Each pixel is shaded as few times as that picture allows. The target is black when a
 // frame begins, so a background changes only the pixels of glyphs drawn before it: it
 // is drawn over those glyphs' boxes alone, or not at all. A frame whose cells are those
-// of the frame before reuses its triangles; when they cover more pixels than the target
-// has, the second such frame is kept in a texture, and from the third on that texture
-// is copied to the target in place of shading them again.
+// of the frame shown last is not drawn at all: the target keeps showing that one. Once
+// in REFRESH_FRAMES such frames it is drawn and shown again, from the same triangles,
+// so that a window that lost its picture gets it back.
 
 #include "CellRenderer.h"
 
@@ -26,12 +26,16 @@ public:
   // software renderer gives the per-cell pixels in a window only for calls this small.
   static constexpr std::size_t VERTICES_PER_DRAW = 84;
 
+  // About once a second at the game's pace.
+  static constexpr int REFRESH_FRAMES = 30;
+
   BatchedRenderer(const sf::Font &font, CellGeometry geometry);
 
+  void clear(sf::RenderTarget &target) override;
   void drawCell(sf::RenderTarget &target, float column, float row, char character, Color color,
                 bool noBackground) override;
-  // The target must have been cleared to black since the frame began.
-  void flush(sf::RenderTarget &target) override;
+  // The target must be black or, when the frame began with clear(), show the last frame.
+  bool flush(sf::RenderTarget &target) override;
 
 private:
   struct CachedGlyph {
@@ -70,7 +74,8 @@ private:
   std::vector<sf::Vertex> vertices;
   sf::Vector2u previousSize;
   sf::Transform projection;
-  float shadedPixels = 0; // by the quads of the vertices
+  bool clearPending = false;
+  int framesNotShown = 0;
 
   // The glyph boxes drawn so far in the frame, and for each square of BIN_PIXELS the
   // ones that reach into it.
@@ -80,9 +85,6 @@ private:
   unsigned backgroundsAsked = 0;
   unsigned binsAcross = 0, binsDown = 0;
   std::vector<std::pair<sf::Vector2f, sf::Vector2f>> piecesOfBackground;
-
-  sf::RenderTexture kept;
-  bool keptShowsPrevious = false;
 };
 
 } // namespace zv

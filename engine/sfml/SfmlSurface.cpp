@@ -102,14 +102,17 @@ void SfmlSurface::drawCell(float column, float row, char character, Color color,
     renderer->drawCell(*window, column, row, character, color, noBackground);
 }
 
+// A frame that the window shows already is not presented again.
 void SfmlSurface::display() {
-  if (renderer)
-    renderer->flush(*window);
-  window->display();
+  if (!renderer || renderer->flush(*window))
+    window->display();
 }
 
 void SfmlSurface::clear() {
-  window->clear(sf::Color::Black);
+  if (renderer)
+    renderer->clear(*window);
+  else
+    window->clear(sf::Color::Black);
 }
 
 void SfmlSurface::setKeyRepeatEnabled(bool enabled) {

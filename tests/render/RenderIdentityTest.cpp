@@ -230,13 +230,15 @@ protected:
     ASSERT_TRUE(batched.create(WIDTH, HEIGHT));
   }
 
+  // One frame as the window draws it: cleared through the renderer, and presented
+  // unless the renderer says the target shows that frame already.
   static sf::Image render(sf::RenderTexture &target, CellRenderer &renderer, const Scene &scene) {
-    target.clear(sf::Color::Black);
+    renderer.clear(target);
     for (const CellCall &call : scene)
       renderer.drawCell(target, call.column, call.row, call.character, call.color,
                         call.noBackground);
-    renderer.flush(target);
-    target.display();
+    if (renderer.flush(target))
+      target.display();
     return target.getTexture().copyToImage();
   }
 
@@ -310,9 +312,9 @@ TEST_F(RenderIdentity, EveryCellOfA3840x2160Window) {
   EXPECT_EQ(compare("EveryCellOf3840x2160", perCell, batch, scene), 0);
 }
 
-// Frames that repeat are drawn from the kept picture from the third on, or shaded again
-// when they are small; a frame with one cell changed, and the frames after it, are the
-// per-cell ones all the same.
+// A frame the same as the one before is not drawn again, but the target still shows it,
+// for as many frames as there are before the picture is drawn anew, and after; a frame
+// with one cell changed, and the frames after it, are the per-cell ones all the same.
 TEST_F(RenderIdentity, FramesThatRepeatOrChangeInOneCell) {
   const CellGeometry geometry(WIDTH, HEIGHT, COLUMNS, ROWS);
   PerCellRenderer perCell(font, geometry);
@@ -322,26 +324,25 @@ TEST_F(RenderIdentity, FramesThatRepeatOrChangeInOneCell) {
   oneChanged[5 * COLUMNS + 17].character = '@';
   Scene oneMore = full;
   oneMore.push_back({20.5f, 7.5f, 'g', YELLOW, false});
-  // Few cells, which are shaded again rather than copied.
   const Scene few(full.begin(), full.begin() + 300);
   const std::vector<std::pair<std::string, const Scene *>> frames = {{"first", &full},
                                                                      {"again", &full},
-                                                                     {"kept", &full},
-                                                                     {"kept-again", &full},
                                                                      {"one-changed", &oneChanged},
                                                                      {"changed-again", &oneChanged},
-                                                                     {"changed-kept", &oneChanged},
                                                                      {"back", &full},
                                                                      {"one-more", &oneMore},
                                                                      {"one-more-again", &oneMore},
-                                                                     {"one-more-kept", &oneMore},
                                                                      {"few", &few},
                                                                      {"few-again", &few},
-                                                                     {"few-third", &few},
                                                                      {"full-after-few", &full}};
   for (const auto &[name, scene] : frames) {
     SCOPED_TRACE(name);
     EXPECT_EQ(compare("Repeat-" + name, perCell, batch, *scene), 0);
+  }
+  const sf::Image expected = render(reference, perCell, oneChanged);
+  for (int frame = 0; frame < 2 * BatchedRenderer::REFRESH_FRAMES + 2; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(differingPixels(expected, render(batched, batch, oneChanged)), 0);
   }
 }
 
