@@ -102,8 +102,11 @@ void SfmlSurface::drawCell(float column, float row, char character, Color color,
     renderer->drawCell(*window, column, row, character, color, noBackground);
 }
 
-// A frame that the window shows already is not presented again.
+// A frame that the window shows already is not presented again, nor one whose window
+// has gone: the driver's copy to a window that is no more can fail in the driver itself.
 void SfmlSurface::display() {
+  if (isWindowLost())
+    return;
   if (!renderer || renderer->flush(*window))
     window->display();
 }
