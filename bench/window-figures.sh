@@ -95,6 +95,6 @@ for size in 1920x1080 3840x2160; do
 done
 for size in 1920x1080 3840x2160; do
   for dir in "${dirs[@]}"; do
-    echo "idle title screen, $dir, $size: $(cd "$dir" && in_xvfb "$size" idle_share)"
+    echo "idle title screen, $dir, $size: $(cd "$dir" && in_xvfb "$size" idle_share | tail -n 1)"
   done
 done
