@@ -12,8 +12,8 @@
 #             (find_package) and against this checkout (add_subdirectory), its headless
 #             test, and a game of it in a real window under Xvfb
 #   asan      the same with AddressSanitizer and UndefinedBehaviorSanitizer
-#   fuzz      build the fuzz preset whole with clang, then run the sprite-file and the
-#             sound-file fuzzers for 30 seconds each
+#   fuzz      build the fuzz preset whole with clang, then run the sprite-file, the
+#             sound-file and the recording fuzzers for 30 seconds each, two at a time
 #   package   make the Debian package, check it with lintian, install it with apt-get,
 #             play the installed game, purge it and check that nothing of it is left
 #   windows   cross-build zorvan.exe and its zip with MinGW-w64 (SFML from the vendored
@@ -81,7 +81,7 @@ source tools/install-missing.bash
 # The build (the same list as ./play.sh), then what the tests drive the game with.
 packages=(cmake g++ make libsfml-dev libx11-dev libasound2-dev fonts-inconsolata libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind g++-mingw-w64-x86-64 wine wine64
-  desktop-file-utils clang-format clang-tidy shellcheck doxygen)
+  desktop-file-utils clang-format clang-tidy shellcheck doxygen gnuplot-nox)
 if ((quick == 0)); then
   packages+=(clang libclang-rt-14-dev dpkg-dev file lintian)
 fi
@@ -137,19 +137,19 @@ if ((quick == 0)); then
   run_preset asan
   end
 
-  begin fuzz "the sprite-file and sound-file fuzzers for $fuzz_seconds s each"
+  begin fuzz "the sprite-file, sound-file and recording fuzzers for $fuzz_seconds s each, two at a time"
   configure fuzz
   # Everything the preset configures builds, the game included, not only the fuzzers.
   cmake --build --preset fuzz -j "$jobs"
-  for target in sprite sound; do
+  # fuzz TARGET: one fuzzer for its time. New inputs go to a scratch copy of the seeds;
+  # the committed corpus is only read. The fuzzer runs in a directory of its own, where
+  # crash, leak and timeout inputs are kept for a look afterwards.
+  fuzz() {
+    local target=$1 work=$root_dir/build/fuzz/work-$1 status=0
     [[ -d fuzz/corpus/$target ]] || {
       echo "test.sh: the seed corpus fuzz/corpus/$target is missing" >&2
-      exit 1
+      return 1
     }
-    # New inputs go to a scratch copy of the seeds; the committed corpus is only read.
-    # The fuzzer runs in a directory of its own, where crash, leak and timeout inputs
-    # are kept for a look afterwards.
-    work=$root_dir/build/fuzz/work-$target
     rm -rf "$work"
     mkdir -p "$work/corpus" "$work/artifacts"
     cp -R "fuzz/corpus/$target/." "$work/corpus/"
@@ -158,14 +158,30 @@ if ((quick == 0)); then
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         "$root_dir/build/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -timeout=5 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
-        "$work/corpus" "$root_dir/fuzz/corpus/$target"
-    ) || {
-      status=$?
+        "$work/corpus" "$root_dir/fuzz/corpus/$target" >"$work/output.txt" 2>&1
+    ) || status=$?
+    # Two fuzzers run at once, so each one's output goes to a file of its own: its figures
+    # are shown when it passed, its last lines when it failed.
+    if ((status == 0)); then
+      sed -n "s/^\(Done .*\|stat::.*\)/fuzz_$target: \1/p" "$work/output.txt"
+    else
+      tail -n 60 "$work/output.txt" >&2
       echo "test.sh: fuzz_$target stopped with exit code $status; inputs kept in $work/artifacts:" >&2
       ls -l "$work/artifacts" >&2 || true
-      exit "$status"
-    }
-  done
+    fi
+    return "$status"
+  }
+  # Two side by side on two cores, the third after the first of them: the stage lasts
+  # two fuzzers' time, not three.
+  fuzz sprite &
+  first=$!
+  fuzz recording &
+  second=$!
+  failed=0
+  wait "$first" || failed=1
+  fuzz sound || failed=1
+  wait "$second" || failed=1
+  ((failed == 0)) || exit 1
   end
 
   begin package "the Debian package: lintian, apt-get install, the installed game, purge"
@@ -200,7 +216,9 @@ if ((quick == 0)); then
   # The prefix is made once and kept in the build folder.
   tests/windows/make-prefix.sh "$windows_dir/wine-prefix"
   export WINEPREFIX=$windows_dir/wine-prefix
-  ZV_SHOTS_DIR=$windows_dir/shots tests/windows/run-window-tests.sh "$windows_dir/run/zorvan.exe"
+  # The round trip replays a game played by the Linux build: recordings are portable.
+  ZV_SHOTS_DIR=$windows_dir/shots ZV_LINUX_ZORVAN=$root_dir/build/default/run/zorvan \
+    tests/windows/run-window-tests.sh "$windows_dir/run/zorvan.exe"
   # The zorvan.exe of the zip, unpacked elsewhere, starts as well.
   ZV_SHOTS_DIR=$windows_dir/shots bash tests/window/window_opens.sh \
     "$windows_dir/unzipped/Zorvan-$version-win64/zorvan.exe"

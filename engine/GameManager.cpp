@@ -5,6 +5,7 @@
 #include <zv/InputManager.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
+#include <zv/Recorder.h>
 #include <zv/ResourceManager.h>
 #include <zv/Settings.h>
 #include <zv/WorldManager.h>
@@ -16,6 +17,7 @@ GameManager::GameManager() {
 }
 
 GameManager::~GameManager() {
+  recorder.reset();
   if (platformInUse)
     Platform::install(nullptr);
 }
@@ -53,7 +55,7 @@ int GameManager::startUp(Settings settings) {
     return -1;
   if (InputManager::getInstance().startUp(std::move(settings.input)) != 0)
     return -1;
-  if (ResourceManager::getInstance().startUp() != 0)
+  if (ResourceManager::getInstance().startUp(std::move(settings.sound)) != 0)
     return -1;
 
   WorldManager &world = WorldManager::getInstance();
@@ -62,13 +64,33 @@ int GameManager::startUp(Settings settings) {
   world.setBoundary(screen);
   world.setView(screen);
   frameTime = settings.passMilliseconds;
+  if (!settings.recordFile.empty())
+    startRecording(settings.recordFile);
   gameOver = false;
   paused = false;
+  stepInPass = 0;
   timerResolutionHeld = Platform::get().requestTimerResolution();
   return Manager::startUp();
 }
 
+void GameManager::startRecording(const std::string &fileName) {
+  const DisplayManager &display = DisplayManager::getInstance();
+  RecordingHeader header;
+  header.engine = engineVersion();
+  header.seed = random.getSeed();
+  header.columns = display.getHorizontal();
+  header.rows = display.getVertical();
+  header.widthPixels = display.getHorizontalPixels();
+  header.heightPixels = display.getVerticalPixels();
+  header.passMilliseconds = frameTime;
+  recorder = std::make_unique<Recorder>();
+  if (recorder->open(fileName, header))
+    InputManager::getInstance().setRecorder(recorder.get());
+}
+
 void GameManager::shutDown() {
+  InputManager::getInstance().setRecorder(nullptr);
+  recorder.reset();
   ResourceManager::getInstance().shutDown();
   InputManager::getInstance().shutDown();
   DisplayManager::getInstance().shutDown();
@@ -119,6 +141,7 @@ void GameManager::takeStopSignal() {
 
 bool GameManager::pass(int stepCount) {
   WorldManager &world = WorldManager::getInstance();
+  stepInPass = stepCount;
   InputManager::getInstance().getInput();
   const bool stepping = !paused;
   if (stepping) {

@@ -5,6 +5,7 @@
 #include <zv/GameManager.h>
 #include <zv/InputSource.h>
 #include <zv/LogManager.h>
+#include <zv/Recorder.h>
 #include <zv/Surface.h>
 #include <zv/WorldManager.h>
 
@@ -54,10 +55,17 @@ Vector InputManager::pixelsToCells(int x, int y) {
   return Vector(static_cast<float>(x) / cellWidth, static_cast<float>(y) / cellHeight);
 }
 
+template <typename E> void InputManager::deliver(const E &event) {
+  WorldManager::getInstance().onEvent(event);
+  if (recorder)
+    recorder->record(RecordedEvent::of(event));
+}
+
 void InputManager::getInput() {
   if (!input || !isStarted())
     return;
-  WorldManager &world = WorldManager::getInstance();
+  if (recorder)
+    recorder->beginPass();
   input->beginPass();
 
   WindowEvent raw;
@@ -66,23 +74,25 @@ void InputManager::getInput() {
     case WindowEvent::CLOSED:
       // The rest of the queue waits; nothing is polled in this pass.
       closeRequested = true;
+      if (recorder)
+        recorder->record(RecordedEvent::close());
       GameManager::getInstance().setGameOver(true);
       return;
     case WindowEvent::KEY_PRESS:
     case WindowEvent::KEY_RELEASE: {
       EventKeyboard keyboard(raw.key,
                              raw.kind == WindowEvent::KEY_PRESS ? KEY_PRESSED : KEY_RELEASED);
-      world.onEvent(keyboard);
+      deliver(keyboard);
       break;
     }
     case WindowEvent::POINTER_MOVED: {
       EventMouse mouse(MOVED, UNDEFINED_MOUSE_BUTTON, pixelsToCells(raw.x, raw.y));
-      world.onEvent(mouse);
+      deliver(mouse);
       break;
     }
     case WindowEvent::BUTTON_PRESSED: {
       EventMouse mouse(CLICKED, raw.button, pixelsToCells(raw.x, raw.y));
-      world.onEvent(mouse);
+      deliver(mouse);
       break;
     }
     case WindowEvent::OTHER:
@@ -95,7 +105,7 @@ void InputManager::getInput() {
     // The value 8 belongs to no key.
     if (value != 8 && input->isKeyPressed(key)) {
       EventKeyboard keyboard(key, KEY_DOWN);
-      world.onEvent(keyboard);
+      deliver(keyboard);
     }
   }
 
@@ -105,7 +115,7 @@ void InputManager::getInput() {
       int x = 0, y = 0;
       input->getPointerPosition(x, y);
       EventMouse mouse(PRESSED, button, pixelsToCells(x, y));
-      world.onEvent(mouse);
+      deliver(mouse);
     }
   }
 }

@@ -3,6 +3,8 @@
 #include <zv/LogManager.h>
 #include <zv/SpriteFile.h>
 
+#include "SfmlSoundDevice.h"
+
 #include <utility>
 
 namespace zv {
@@ -15,7 +17,20 @@ ResourceManager &ResourceManager::getInstance() {
   return instance;
 }
 
+ResourceManager::~ResourceManager() {
+  SoundDevice::install(nullptr);
+}
+
 int ResourceManager::startUp() {
+  return startUp(nullptr);
+}
+
+int ResourceManager::startUp(std::unique_ptr<SoundDevice> device) {
+  // The new device is in use before the one it replaces goes.
+  if (!device)
+    device = makeSfmlSoundDevice();
+  SoundDevice::install(device.get());
+  soundDevice = std::move(device);
   spriteCount = 0;
   soundCount = 0;
   return Manager::startUp();

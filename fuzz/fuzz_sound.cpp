@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the sound loader as a file on disk, the way the game meets a
-// damaged or replaced file in sounds/. The log is never started, so writing a message
-// costs nothing; every sound read replaces the one before in the same buffer.
+// damaged or replaced file in sounds/: the engine's WAV check, then the SFML audio
+// device's reader, the device in use when no other is installed. The log is never
+// started, so writing a message costs nothing; every sound read replaces the one before.
 
 #include <zv/Sound.h>
 

@@ -3,9 +3,9 @@
 #include "HeavyEnemy.h"
 #include "LightEnemy.h"
 #include "MediumEnemy.h"
+#include "Power.h"
 
 #include <climits>
-#include <cmath>
 
 // name, sprite, speed, health per wave and its base, reward
 // clang-format off
@@ -22,7 +22,7 @@ const int ENEMY_KIND_COUNT = sizeof ENEMY_KINDS / sizeof ENEMY_KINDS[0];
 
 int healthAt(const EnemyKind &kind, int wave) {
   const double health =
-      kind.healthPerWave * static_cast<double>(wave) + kind.healthBase * std::pow(1.3, wave - 1);
+      kind.healthPerWave * static_cast<double>(wave) + kind.healthBase * power(1.3, wave - 1);
   if (!(health < static_cast<double>(INT_MAX)))
     return INT_MAX;
   return static_cast<int>(health);

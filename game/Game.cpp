@@ -2,6 +2,7 @@
 
 #include "Bank.h"
 #include "BeamTower.h"
+#include "Digest.h"
 #include "EnemyKind.h"
 #include "GameStart.h"
 #include "GunTower.h"
@@ -142,7 +143,7 @@ void populateWorld() {
   showRoad();
 }
 
-int zorvanMain(zv::Settings settings) {
+int zorvanMain(zv::Settings settings, bool printDigest) {
   zv::GameManager &game = zv::GameManager::getInstance();
   if (game.startUp(std::move(settings)) != 0) {
     zv::LogManager::getInstance().writeLog("Error starting game manager!");
@@ -178,6 +179,11 @@ int zorvanMain(zv::Settings settings) {
   zv::Platform::get().sleepMilliseconds(FINAL_WAIT_MILLISECONDS);
   // A signal to end during the wait is logged as one during play.
   game.takeStopSignal();
+  // The final state, to tell this game from its replay.
+  if (printDigest) {
+    std::printf("%s\n", digestLine().c_str());
+    std::fflush(stdout);
+  }
   game.shutDown();
   return 0;
 }

@@ -10,5 +10,7 @@ int loadResources();
 // Lays the path and makes health, money, the reticle and the wave views.
 void populateWorld();
 // The program: start-up with these settings (the desktop's window by default), title
-// screen, play, the last frame held for three seconds, shut-down. Always 0.
-int zorvanMain(zv::Settings settings = {});
+// screen, play, the last frame held for three seconds, the final state's digest on
+// standard output when asked for (the program's own games and replays), shut-down.
+// Always 0.
+int zorvanMain(zv::Settings settings = {}, bool printDigest = false);

@@ -2,9 +2,8 @@
 
 #include "BeamTower.h"
 #include "GunTower.h"
+#include "Power.h"
 #include "RocketTower.h"
-
-#include <cmath>
 
 namespace {
 template <class Kind> Tower *buildAt(zv::Vector where) {
@@ -38,5 +37,5 @@ const TowerKind *const TOWER_KINDS[] = {&GUN_TOWER, &ROCKET_TOWER, &BEAM_TOWER};
 const int TOWER_KIND_COUNT = sizeof TOWER_KINDS / sizeof TOWER_KINDS[0];
 
 double upgradePrice(const TowerKind &kind, int level) {
-  return kind.price * std::pow(1.5, level + 1);
+  return kind.price * power(1.5, level + 1);
 }

@@ -1,16 +1,14 @@
 // The windowed entry point on Windows hands over to the program's entry.
 
 #ifdef _WIN32
-// Before the system's headers, whose macros (MOUSE_EVENT) would take the engine's names.
-#include "Game.h"
+#include "Options.h"
 
 #include <windows.h>
 
-#include "RunLock.h"
+#include <cstdlib>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  if (!holdRunDirectory())
-    return 1;
-  return zorvanMain();
+  // The C runtime's copy of the command line, split as a console program's would be.
+  return zorvanProgram(__argc, __argv);
 }
 #endif

@@ -1,10 +1,7 @@
 // The program's entry: everything happens in the game's own main, in the desktop's window.
 
-#include "Game.h"
-#include "RunLock.h"
+#include "Options.h"
 
-int main(int, char **) {
-  if (!holdRunDirectory())
-    return 1;
-  return zorvanMain();
+int main(int argc, char **argv) {
+  return zorvanProgram(argc, argv);
 }

@@ -61,6 +61,9 @@ TestEngine::TestEngine(const Options &options) {
   auto scripted = std::make_unique<ScriptedInput>();
   player = scripted.get();
   settings.input = std::move(scripted);
+  auto recording = std::make_unique<RecordingSound>();
+  recorder = recording.get();
+  settings.sound = std::move(recording);
   if (options.startUp)
     startUp();
 }

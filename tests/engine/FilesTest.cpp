@@ -4,6 +4,7 @@
 #include "SfmlSurface.h"
 #include <zv/LogManager.h>
 #include <zv/ResourceManager.h>
+#include <zv/testing/RecordingSound.h>
 
 #include "ScratchDir.h"
 
@@ -87,7 +88,7 @@ TEST(FilesOpenedByName, ADirectoryOrAPipeInPlaceOfTheFileFailsAtOnce) {
       const std::string file = "thing" + std::to_string(made++);
       thing.make(file);
       ASSERT_EQ(LogManager::getInstance().startUp(), 0);
-      ResourceManager::getInstance().startUp();
+      ResourceManager::getInstance().startUp(std::make_unique<RecordingSound>());
       EXPECT_FALSE(returnsInTime([&reader, file] { return reader.load(file); }));
       ResourceManager::getInstance().shutDown();
       LogManager::getInstance().shutDown();

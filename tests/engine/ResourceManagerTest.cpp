@@ -1,10 +1,13 @@
 // The resource manager: sprites and sounds found by their exact label, the first of two
-// under one label, failed loads that take no slot, and full tables.
+// under one label, failed loads that take no slot, and full tables. The sounds load on
+// the recording device; what the engine's check lets through also decodes on the SFML
+// audio device.
 
 #include <zv/LogManager.h>
 #include <zv/ResourceManager.h>
 #include <zv/Sound.h>
 #include <zv/Sprite.h>
+#include <zv/testing/RecordingSound.h>
 
 #include "ScratchDir.h"
 
@@ -13,6 +16,8 @@
 #include <sys/resource.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,12 +114,22 @@ std::string flacHeader(std::uint64_t samples, unsigned channels) {
   return flac + std::string(16, '\0'); // the samples' checksum
 }
 
+// The device the sounds load on.
+enum class Device { RECORDING, SFML };
+
 class ResourceManagerTest : public ::testing::Test {
 protected:
-  void SetUp() override {
+  // The manager started on the device; the SFML one plays on OpenAL's null driver.
+  void startOn(Device device) {
     LogManager::getInstance().startUp();
-    ResourceManager::getInstance().startUp();
+    if (device == Device::SFML) {
+      setenv("ALSOFT_DRIVERS", "null", 0);
+      rm.startUp();
+    } else {
+      rm.startUp(std::make_unique<RecordingSound>());
+    }
   }
+  void SetUp() override { startOn(Device::RECORDING); }
   void TearDown() override {
     ResourceManager::getInstance().shutDown();
     LogManager::getInstance().shutDown();
@@ -251,9 +266,23 @@ TEST_F(ResourceManagerTest, FailedSoundLoadTakesNoSlotAndTheTableHolds128) {
   EXPECT_EQ(log(), expected);
 }
 
+// The checks of a sound file's form, on both devices: the engine's check refuses with the
+// same lines whichever device is in use, and what it lets through decodes on SFML's.
+class SoundFormat : public ResourceManagerTest, public ::testing::WithParamInterface<Device> {
+protected:
+  void SetUp() override { startOn(GetParam()); }
+  // Loads the file; one more voice on the device when it loads, none when it does not.
+  int load(const std::string &file) {
+    const int before = SoundDevice::get().getVoiceCount();
+    const int result = rm.loadSound(file, "odd");
+    EXPECT_EQ(SoundDevice::get().getVoiceCount() - before, result == 0 ? 1 : 0);
+    return result;
+  }
+};
+
 // The audio library sets aside room for all the samples a header claims before it reads
 // one, so a claim beyond the end of the file is refused before the library sees it.
-TEST_F(ResourceManagerTest, ASoundClaimingMoreSamplesThanItHoldsIsRefused) {
+TEST_P(SoundFormat, ASoundClaimingMoreSamplesThanItHoldsIsRefused) {
   const struct {
     std::uint32_t claimed;
     int result;
@@ -262,7 +291,7 @@ TEST_F(ResourceManagerTest, ASoundClaimingMoreSamplesThanItHoldsIsRefused) {
     SCOPED_TRACE(c.claimed);
     scratch.writeFile("claim.wav", tinyWav(c.claimed));
     LogManager::getInstance().startUp();
-    EXPECT_EQ(rm.loadSound("claim.wav", "claim"), c.result);
+    EXPECT_EQ(load("claim.wav"), c.result);
     std::vector<std::string> expected;
     if (c.result != 0)
       expected = {"Error  Sound::loadSound() Could not load sound from file: claim.wav",
@@ -275,7 +304,7 @@ TEST_F(ResourceManagerTest, ASoundClaimingMoreSamplesThanItHoldsIsRefused) {
 // in 1 to 8 channels at a rate the audio library plays, the format before the samples.
 // The rest is refused with the two lines before the audio library reads it: some of it
 // would divide by a sample size not yet read, some set aside room for claimed samples.
-TEST_F(ResourceManagerTest, OnlyPcmWavesLoadAndEverythingElseIsRefusedWithTwoLines) {
+TEST_P(SoundFormat, OnlyPcmWavesLoadAndEverythingElseIsRefusedWithTwoLines) {
   WavFormat stereo;
   stereo.channels = 2;
   WavFormat extensible;
@@ -333,7 +362,7 @@ TEST_F(ResourceManagerTest, OnlyPcmWavesLoadAndEverythingElseIsRefusedWithTwoLin
     SCOPED_TRACE(c.name);
     scratch.writeFile("odd.wav", c.bytes);
     LogManager::getInstance().startUp();
-    EXPECT_EQ(rm.loadSound("odd.wav", "odd"), c.result);
+    EXPECT_EQ(load("odd.wav"), c.result);
     std::vector<std::string> expected;
     if (c.result != 0)
       expected = {"Error  Sound::loadSound() Could not load sound from file: odd.wav",
@@ -343,14 +372,19 @@ TEST_F(ResourceManagerTest, OnlyPcmWavesLoadAndEverythingElseIsRefusedWithTwoLin
 }
 
 // A refused file costs nothing: no room is set aside for the samples its header claims.
-TEST_F(ResourceManagerTest, ARefusedSoundTakesNoMemory) {
+TEST_P(SoundFormat, ARefusedSoundTakesNoMemory) {
   scratch.writeFile("claims.wav", flacHeader(1ULL << 31, 1));
   rusage before{};
   getrusage(RUSAGE_SELF, &before);
-  EXPECT_EQ(rm.loadSound("claims.wav", "claims"), -1);
+  EXPECT_EQ(load("claims.wav"), -1);
   rusage after{};
   getrusage(RUSAGE_SELF, &after);
   EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kilobytes more at the peak";
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, SoundFormat, ::testing::Values(Device::RECORDING, Device::SFML),
+                         [](const ::testing::TestParamInfo<Device> &device) {
+                           return device.param == Device::SFML ? "Sfml" : "Recording";
+                         });
 
 } // namespace

@@ -97,10 +97,12 @@ TEST(TestEngineKit, TheSettingsAreHandedOutOnce) {
   EXPECT_EQ(first.platform.get(), &engine.platform());
   EXPECT_EQ(first.surface.get(), &engine.surface());
   EXPECT_EQ(first.input.get(), &engine.input());
+  EXPECT_EQ(first.sound.get(), &engine.sound());
   const Settings second = engine.takeSettings();
   EXPECT_EQ(second.platform, nullptr);
   EXPECT_EQ(second.surface, nullptr);
   EXPECT_EQ(second.input, nullptr);
+  EXPECT_EQ(second.sound, nullptr);
   ASSERT_EQ(GameManager::getInstance().startUp(std::move(first)), 0);
   EXPECT_TRUE(engine.surface().isOpen());
 }

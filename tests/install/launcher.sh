@@ -6,6 +6,8 @@
 # - --help and --version answer on standard output with exit code 0, an unknown option
 #   with its usage on standard error and exit code 2, and none of them starts the game or
 #   makes a run directory;
+# - a recording named relative to the starting directory is replayed headless, and a
+#   missing one is refused by its full name with exit code 2;
 # - the first start makes $XDG_STATE_HOME/zorvan (~/.local/state/zorvan when that is not
 #   set or not absolute) with links to every installed sprite, sound and the font, and
 #   the game writes its zorvan.log there and nowhere else;
@@ -122,9 +124,10 @@ while IFS='^' read -r option status stdout stderr; do
   [[ -z $(find "$DIR/home" "$DIR/elsewhere" -mindepth 1) ]] ||
     fail "zorvan $option made files: $(find "$DIR" -mindepth 2)"
 done <<EOF
---help^0^usage: zorvan [--help | --version]^
+--help^0^usage: zorvan [--record FILE | --replay FILE [--headless] | --help | --version]^
 --version^0^zorvan $version^
---bogus^2^^zorvan: unknown option '--bogus'^usage: zorvan [--help | --version]
+--bogus^2^^zorvan: unknown option '--bogus'^usage: zorvan [--record FILE | --replay FILE [--headless] | --help | --version]
+--record^2^^zorvan: '--record' needs a file^usage: zorvan [--record FILE | --replay FILE [--headless] | --help | --version]
 EOF
 
 note "case: the first start, in \$XDG_STATE_HOME/zorvan"
@@ -133,6 +136,17 @@ run=$DIR/state/zorvan
 ran_game "$run"
 links_made "$run"
 [[ -z $(find "$DIR/home" -mindepth 1) ]] || fail "the start made files in HOME: $(find "$DIR/home")"
+
+note "case: a recording named from where the launcher starts is replayed there, headless"
+mkdir -p "$tmp/replay/elsewhere"
+cp "$here/../../fuzz/corpus/recording/hand-written.zvrec" "$tmp/replay/elsewhere/game.zvrec"
+start replay "XDG_STATE_HOME=$tmp/replay/state" -- --replay game.zvrec --headless
+((STATUS == 0)) || fail "the headless replay of game.zvrec: exit code $STATUS; stderr: $ERR"
+[[ $(head -n 1 <<<"$OUT") == "digest: "* ]] || fail "the headless replay printed no digest: $OUT"
+start replay "XDG_STATE_HOME=$tmp/replay/state" -- --replay missing.zvrec --headless
+if ((STATUS != 2)) || [[ $ERR != "zorvan: $DIR/elsewhere/missing.zvrec: cannot be opened: "* ]]; then
+  fail "a missing recording: exit code $STATUS, stderr: $ERR"
+fi
 
 note "case: ~/.local/state/zorvan when XDG_STATE_HOME is unset, empty or not absolute"
 for setting in unset XDG_STATE_HOME= XDG_STATE_HOME=state; do

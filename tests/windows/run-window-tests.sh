@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # run-window-tests.sh ZORVAN_EXE: runs the window tests of tests/window against the
 # Windows build under Wine (WINEPREFIX names the prefix), one after the other.
+# ZV_LINUX_ZORVAN names the Linux build's zorvan, which plays the game that zorvan.exe
+# replays in replay_round_trip; without it zorvan.exe plays it too.
 #
 # Every script of tests/window is either run here or skipped with the reason below. A
 # script that is in neither list has not been tried under Wine yet: it is reported as
@@ -11,7 +13,8 @@ exe=$1
 window_dir=$(cd "$(dirname "$0")/../window" && pwd)
 
 # The scripts that mean the same against zorvan.exe under Wine.
-runs=(window_opens play_hud play_end_to_end play_right_click window_close title_controls second_copy)
+runs=(window_opens play_hud play_end_to_end play_right_click window_close title_controls second_copy
+  replay_round_trip)
 
 # The scripts that cannot mean anything under Wine, and why.
 declare -A skips=(

@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zv {
 
 class Platform;
+class Recorder;
 struct Settings;
 
 /// The length of a pass of the game loop unless the settings give another, in milliseconds.
@@ -29,9 +31,11 @@ public:
   int startUp() override;
   /// Puts the settings' platform in use, then starts log, world, display, input and
   /// resources in that order; -1 at the first that fails, leaving the ones before it
-  /// running. The desktop is measured here, on the settings' platform.
+  /// running. The desktop is measured here, on the settings' platform. When the settings
+  /// name a recording file, the input is recorded there from the first pass on.
   int startUp(Settings settings);
-  /// Stops them in the reverse order; safe after a failed start-up and when repeated.
+  /// Finishes the recording, then stops them in the reverse order; safe after a failed start-up and
+  /// when repeated.
   void shutDown() override;
   /// Makes this call at the beginning of every later start-up, before any manager
   /// starts: for the records a game keeps beside the world (the ends of a path, a count
@@ -45,6 +49,9 @@ public:
   /// number, the world's update, drawing and the swap.
   /// @return true when the world stepped, false when it was paused after the input
   bool pass(int stepCount);
+  /// The step number of the pass going on, or of the last one; 0 before the first pass
+  /// since the start-up.
+  int getStepCount() const { return stepInPass; }
 
   /// Logs a signal to end that has arrived since the last look (once in the program's
   /// life) and sets game over; the loop looks before every pass, the program's entry once
@@ -73,15 +80,19 @@ public:
 
 private:
   GameManager();
+  void startRecording(const std::string &fileName);
 
   bool gameOver = false;
   bool paused = false;
   int frameTime = FRAME_TIME_DEFAULT;
+  int stepInPass = 0;
   Random random;
   bool timerResolutionHeld = false;
   bool stopSignalLogged = false;
   // The settings' platform, in use from its start-up until the next.
   std::unique_ptr<Platform> platformInUse;
+  // The recording the settings asked for, from start-up to shut-down.
+  std::unique_ptr<Recorder> recorder;
   std::vector<std::function<void()>> startCalls;
 };
 

@@ -11,6 +11,7 @@
 namespace zv {
 
 class InputSource;
+class Recorder;
 
 /// Reads the player's input once a pass and offers it to the world as events.
 class InputManager : public Manager {
@@ -38,13 +39,21 @@ public:
   /// game over).
   bool isCloseRequested() const { return closeRequested; }
 
+  /// Every event delivered from now on also goes to this recorder (not owned); none stops
+  /// recording. GameManager::startUp(Settings) sets it when the settings name a file.
+  void setRecorder(Recorder *to) { recorder = to; }
+
   /// A pixel of the window as a position in cells, not rounded.
   static Vector pixelsToCells(int x, int y);
 
 private:
   InputManager();
 
+  // Offers the event to the world, and to the recorder.
+  template <typename E> void deliver(const E &event);
+
   std::unique_ptr<InputSource> input;
+  Recorder *recorder = nullptr;
   bool closeRequested = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <zv/Manager.h>
 #include <zv/Sound.h>
+#include <zv/SoundDevice.h>
 #include <zv/Sprite.h>
 
 #include <array>
@@ -21,10 +22,15 @@ class ResourceManager : public Manager {
 public:
   /// The one resource manager.
   static ResourceManager &getInstance();
-  ~ResourceManager() override = default;
+  /// Puts the SFML audio device back in use.
+  ~ResourceManager() override;
 
-  /// Starts with no sprite and no sound stored and marks the manager started; 0.
+  /// Starts as startUp(std::unique_ptr<SoundDevice>) does, on the SFML audio device.
   int startUp() override;
+  /// Starts with no sprite and no sound stored and marks the manager started; 0. The
+  /// sounds loaded from now on play on this device (the SFML audio device when none),
+  /// which stays in use, to be read, until the next start-up.
+  int startUp(std::unique_ptr<SoundDevice> device);
   /// Destroys every sprite; the sounds stay loaded until the program ends.
   void shutDown() override;
 
@@ -45,6 +51,8 @@ public:
 private:
   ResourceManager();
 
+  // The start-up's sound device, in use from then until the next.
+  std::unique_ptr<SoundDevice> soundDevice;
   std::array<std::unique_ptr<Sprite>, MAX_SPRITES> sprites;
   // Held in place, so a pointer handed out stays good as long as the manager lives.
   std::array<Sound, MAX_SOUNDS> sounds;

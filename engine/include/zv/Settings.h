@@ -8,6 +8,7 @@
 #include <zv/InputSource.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
+#include <zv/SoundDevice.h>
 #include <zv/Surface.h>
 
 #include <cstdint>
@@ -28,10 +29,10 @@ struct PixelSize {
 /// Everything the engine takes from the game at start-up, handed to
 /// GameManager::startUp(Settings). A default-made Settings holds the engine's defaults.
 ///
-/// Settings is move-only: it owns the platform, surface and input source it names. The
-/// start-up takes them over, and the engine keeps them after its shut-down, so that what
-/// they recorded can still be read, until the next start-up replaces them. An empty
-/// pointer stands for the engine's own choice.
+/// Settings is move-only: it owns the platform, surface, input source and sound device it
+/// names. The start-up takes them over, and the engine keeps them after its shut-down, so
+/// that what they recorded can still be read, until the next start-up replaces them. An
+/// empty pointer stands for the engine's own choice.
 struct Settings {
   /// The log file, written anew in the working directory at every start-up.
   std::string logFile = LOGFILE_NAME;
@@ -47,12 +48,17 @@ struct Settings {
   /// The seed of the game's random generator (GameManager::getRandom()); empty for the
   /// calendar time in whole seconds at start-up.
   std::optional<std::uint64_t> seed;
+  /// A recording file to write the game's input to (Recorder), made anew in the working
+  /// directory at start-up and finished at shut-down; empty for none.
+  std::string recordFile;
   /// The operating system's services; empty for the system's own.
   std::unique_ptr<Platform> platform;
   /// Where the characters are drawn; empty for the SFML window on the desktop.
   std::unique_ptr<Surface> surface;
   /// Where the player's input is read; empty for the surface's own.
   std::unique_ptr<InputSource> input;
+  /// Where the sounds are heard; empty for the SFML audio device.
+  std::unique_ptr<SoundDevice> sound;
 };
 
 } // namespace zv

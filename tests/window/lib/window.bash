@@ -46,6 +46,8 @@ ZV_WINDOW=
 ZV_SHOT=
 ZV_WM_DELETE=
 ZV_PRELOAD='unset'
+# The game's command-line arguments, for the next zv_start_game.
+ZV_GAME_ARGS=()
 
 zv_note() { printf '%s: %s\n' "$ZV_TEST_NAME" "$*"; }
 
@@ -218,7 +220,7 @@ zv_start_game() {
   zv__asan_preload
   local preload=()
   [[ -z $ZV_PRELOAD ]] || preload=("LD_PRELOAD=$ZV_PRELOAD")
-  (cd "$ZV_RUN" && exec env "$@" "${preload[@]}" "${ZV_LAUNCHER[@]}" "./$ZV_GAME_NAME") >"$ZV_RUN/game.out" 2>&1 </dev/null &
+  (cd "$ZV_RUN" && exec env "$@" "${preload[@]}" "${ZV_LAUNCHER[@]}" "./$ZV_GAME_NAME" "${ZV_GAME_ARGS[@]}") >"$ZV_RUN/game.out" 2>&1 </dev/null &
   ZV_GAME_PID=$!
   ZV_GAME_STATUS=
   zv_note "game started (pid $ZV_GAME_PID) in $ZV_RUN"

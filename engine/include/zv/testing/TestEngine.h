@@ -1,11 +1,13 @@
 #pragma once
 /// @file
 /// The whole engine in-process and headless: a manual clock, a window in memory and
-/// scripted input, in a working directory of its own, for a game's tests.
+/// scripted input and a recording sound device, in a working directory of its own, for a
+/// game's tests.
 
 #include <zv/Settings.h>
 #include <zv/testing/ManualPlatform.h>
 #include <zv/testing/MemorySurface.h>
+#include <zv/testing/RecordingSound.h>
 #include <zv/testing/ScriptedInput.h>
 
 #include <string>
@@ -26,6 +28,7 @@ namespace zv {
 /// engine.input().holdKey(zv::LEFT_ARROW);
 /// engine.passes(10);
 /// EXPECT_TRUE(engine.surface().shows("Score 0"));
+/// EXPECT_TRUE(engine.sound().getEntries().empty());
 /// @endcode
 class TestEngine {
 public:
@@ -64,6 +67,8 @@ public:
   MemorySurface &surface() { return *screen; }
   /// The input the engine reads, with its script.
   ScriptedInput &input() { return *player; }
+  /// The sound device the engine plays on, with its record of what was played.
+  RecordingSound &sound() { return *recorder; }
   /// The working directory.
   const std::string &directory() const { return workingDirectory; }
 
@@ -84,6 +89,7 @@ private:
   ManualPlatform *clock;
   MemorySurface *screen;
   ScriptedInput *player;
+  RecordingSound *recorder;
   std::string workingDirectory;
   std::string previousDirectory;
   bool scratch = false;

@@ -1,0 +1,373 @@
+#include <zv/Recording.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace zv {
+
+namespace {
+
+// Every key the engine tells apart, by the name a recording gives it.
+struct KeyName {
+  Key key;
+  const char *name;
+};
+const KeyName KEY_NAMES[] = {
+    {SPACE, "SPACE"},
+    {RETURN, "RETURN"},
+    {ESCAPE, "ESCAPE"},
+    {TAB, "TAB"},
+    {LEFT_ARROW, "LEFT_ARROW"},
+    {RIGHT_ARROW, "RIGHT_ARROW"},
+    {UP_ARROW, "UP_ARROW"},
+    {DOWN_ARROW, "DOWN_ARROW"},
+    {MINUS, "MINUS"},
+    {EQUAL, "EQUAL"},
+    {TILDE, "TILDE"},
+    {PERIOD, "PERIOD"},
+    {COMMA, "COMMA"},
+    {SLASH, "SLASH"},
+    {LEFT_CONTROL, "LEFT_CONTROL"},
+    {RIGHT_CONTROL, "RIGHT_CONTROL"},
+    {LEFT_SHIFT, "LEFT_SHIFT"},
+    {RIGHT_SHIFT, "RIGHT_SHIFT"},
+    {F1, "F1"},
+    {F2, "F2"},
+    {F3, "F3"},
+    {F4, "F4"},
+    {F5, "F5"},
+    {F6, "F6"},
+    {F7, "F7"},
+    {F8, "F8"},
+    {F9, "F9"},
+    {F10, "F10"},
+    {F11, "F11"},
+    {F12, "F12"},
+    {A, "A"},
+    {B, "B"},
+    {C, "C"},
+    {D, "D"},
+    {E, "E"},
+    {F, "F"},
+    {G, "G"},
+    {H, "H"},
+    {I, "I"},
+    {J, "J"},
+    {K, "K"},
+    {L, "L"},
+    {M, "M"},
+    {N, "N"},
+    {O, "O"},
+    {P, "P"},
+    {Q, "Q"},
+    {R, "R"},
+    {S, "S"},
+    {T, "T"},
+    {U, "U"},
+    {V, "V"},
+    {W, "W"},
+    {X, "X"},
+    {Y, "Y"},
+    {Z, "Z"},
+    {NUM1, "NUM1"},
+    {NUM2, "NUM2"},
+    {NUM3, "NUM3"},
+    {NUM4, "NUM4"},
+    {NUM5, "NUM5"},
+    {NUM6, "NUM6"},
+    {NUM7, "NUM7"},
+    {NUM8, "NUM8"},
+    {NUM9, "NUM9"},
+    {NUM0, "NUM0"},
+    {UNDEFINED_KEY, "UNDEFINED"},
+};
+
+const char *const KEY_ACTIONS[] = {"press", "release", "down"};
+const char *const MOUSE_ACTIONS[] = {"click", "hold", "move"};
+const char *const BUTTONS[] = {"left", "right", "middle"};
+
+const char *keyName(Key key) {
+  for (const KeyName &entry : KEY_NAMES)
+    if (entry.key == key)
+      return entry.name;
+  return "UNDEFINED";
+}
+
+bool findKey(const std::string &name, Key &key) {
+  for (const KeyName &entry : KEY_NAMES)
+    if (name == entry.name) {
+      key = entry.key;
+      return true;
+    }
+  return false;
+}
+
+// The index of word in the table, or -1.
+template <size_t N> int indexOf(const char *const (&table)[N], const std::string &word) {
+  for (size_t i = 0; i < N; ++i)
+    if (word == table[i])
+      return static_cast<int>(i);
+  return -1;
+}
+
+// The shortest text that reads back as the same float, in any locale.
+std::string floatText(float value) {
+  char text[32];
+  const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+std::uint32_t bitsOf(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+template <typename T> bool parseNumber(const std::string &word, T &value) {
+  const char *end = word.data() + word.size();
+  const std::from_chars_result result = std::from_chars(word.data(), end, value);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+// A recording's lines, read one at a time, with the number of the last one read.
+class LineReader {
+public:
+  LineReader(std::istream &stream, const std::string &source) : in(stream), name(source) {}
+
+  // The next line that is neither empty nor a comment, cut into words; false at the end.
+  bool next(std::vector<std::string> &words) {
+    std::string line;
+    while (std::getline(in, line)) {
+      ++number;
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+      if (line.empty() || line[0] == '#')
+        continue;
+      words.clear();
+      std::istringstream split(line);
+      for (std::string word; split >> word;)
+        words.push_back(word);
+      if (!words.empty())
+        return true;
+    }
+    ++number;
+    return false;
+  }
+
+  bool fail(std::string &error, const std::string &what) const {
+    error = name + ":" + std::to_string(number) + ": " + what;
+    return false;
+  }
+
+private:
+  std::istream &in;
+  const std::string &name;
+  long long number = 0;
+};
+
+// One header line: its keyword and so many numbers.
+template <typename T>
+bool readHeaderLine(LineReader &lines, const char *keyword, T *values, size_t count,
+                    std::string &error) {
+  std::vector<std::string> words;
+  if (!lines.next(words))
+    return lines.fail(error, std::string("the recording ends before its '") + keyword + "' line");
+  if (words[0] != keyword)
+    return lines.fail(error, std::string("'") + keyword + "' expected, not '" + words[0] + "'");
+  if (words.size() != count + 1)
+    return lines.fail(error, std::string("'") + keyword + "' takes " + std::to_string(count) +
+                                 (count == 1 ? " number" : " numbers"));
+  for (size_t i = 0; i < count; ++i)
+    if (!parseNumber(words[i + 1], values[i]))
+      return lines.fail(error, "'" + words[i + 1] + "' is not a number");
+  return true;
+}
+
+bool readHeader(LineReader &lines, RecordingHeader &header, std::string &error) {
+  std::vector<std::string> words;
+  if (!lines.next(words) || words[0] != "zvrec" || words.size() != 2)
+    return lines.fail(error, "not a recording: it must begin with 'zvrec 1'");
+  if (!parseNumber(words[1], header.format) || header.format != RECORDING_FORMAT)
+    return lines.fail(error, "a recording of format " + words[1] + ", this engine reads format " +
+                                 std::to_string(RECORDING_FORMAT) + " only");
+  if (!lines.next(words) || words[0] != "engine" || words.size() != 2)
+    return lines.fail(error, "'engine' and the engine's version expected");
+  header.engine = words[1];
+  if (!readHeaderLine(lines, "seed", &header.seed, 1, error))
+    return false;
+  int cells[2];
+  int pixels[2];
+  if (!readHeaderLine(lines, "cells", cells, 2, error) ||
+      !readHeaderLine(lines, "pixels", pixels, 2, error) ||
+      !readHeaderLine(lines, "pass-milliseconds", &header.passMilliseconds, 1, error))
+    return false;
+  header.columns = cells[0];
+  header.rows = cells[1];
+  header.widthPixels = pixels[0];
+  header.heightPixels = pixels[1];
+  if (header.columns < 1 || header.rows < 1 || header.widthPixels < 1 || header.heightPixels < 1 ||
+      header.passMilliseconds < 1)
+    return lines.fail(error, "sizes and the pass length must be at least 1");
+  return true;
+}
+
+bool readPosition(LineReader &lines, const std::vector<std::string> &words, size_t at,
+                  RecordedEvent &event, std::string &error) {
+  if (words.size() != at + 2)
+    return lines.fail(error, "'" + words[0] + " " + words[1] + "' takes " +
+                                 (at == 3 ? "a button and " : "") + "two numbers");
+  if (!parseNumber(words[at], event.x) || !parseNumber(words[at + 1], event.y) ||
+      !std::isfinite(event.x) || !std::isfinite(event.y))
+    return lines.fail(error, "'" + words[at] + " " + words[at + 1] + "' is not a position");
+  return true;
+}
+
+bool readEvent(LineReader &lines, const std::vector<std::string> &words, RecordedEvent &event,
+               std::string &error) {
+  if (words[0] == "close" && words.size() == 1) {
+    event.kind = RecordedEvent::CLOSE;
+    return true;
+  }
+  if (words[0] == "key") {
+    event.kind = RecordedEvent::KEYBOARD;
+    if (words.size() != 3)
+      return lines.fail(error, "'key' takes an action and a key");
+    const int action = indexOf(KEY_ACTIONS, words[1]);
+    if (action < 0)
+      return lines.fail(error, "unknown key action '" + words[1] + "'");
+    event.keyAction = static_cast<KeyboardAction>(action);
+    if (!findKey(words[2], event.key))
+      return lines.fail(error, "unknown key '" + words[2] + "'");
+    return true;
+  }
+  if (words[0] == "mouse" && words.size() >= 2) {
+    event.kind = RecordedEvent::MOUSE;
+    const int action = indexOf(MOUSE_ACTIONS, words[1]);
+    if (action < 0)
+      return lines.fail(error, "unknown mouse action '" + words[1] + "'");
+    event.mouseAction = static_cast<MouseAction>(action);
+    if (event.mouseAction == MOVED)
+      return readPosition(lines, words, 2, event, error);
+    if (words.size() < 3)
+      return lines.fail(error, "'mouse " + words[1] + "' takes a button and two numbers");
+    const int button = indexOf(BUTTONS, words[2]);
+    if (button < 0)
+      return lines.fail(error, "unknown mouse button '" + words[2] + "'");
+    event.mouseButton = static_cast<MouseButton>(button);
+    return readPosition(lines, words, 3, event, error);
+  }
+  return lines.fail(error, "unknown event '" + words[0] + "'");
+}
+
+} // namespace
+
+RecordedEvent RecordedEvent::of(const EventKeyboard &event) {
+  RecordedEvent recorded;
+  recorded.kind = KEYBOARD;
+  recorded.key = event.getKey();
+  recorded.keyAction = event.getKeyboardAction();
+  return recorded;
+}
+
+RecordedEvent RecordedEvent::of(const EventMouse &event) {
+  RecordedEvent recorded;
+  recorded.kind = MOUSE;
+  recorded.mouseAction = event.getMouseAction();
+  recorded.mouseButton = event.getMouseButton();
+  recorded.x = event.getMousePosition().x;
+  recorded.y = event.getMousePosition().y;
+  return recorded;
+}
+
+std::string RecordedEvent::toLine() const {
+  switch (kind) {
+  case KEYBOARD:
+    return std::string("key ") + KEY_ACTIONS[keyAction] + " " + keyName(key);
+  case MOUSE: {
+    std::string line = std::string("mouse ") + MOUSE_ACTIONS[mouseAction];
+    if (mouseAction != MOVED)
+      line += std::string(" ") + BUTTONS[mouseButton];
+    return line + " " + floatText(x) + " " + floatText(y);
+  }
+  case CLOSE:
+    break;
+  }
+  return "close";
+}
+
+bool RecordedEvent::operator==(const RecordedEvent &other) const {
+  return kind == other.kind && key == other.key && keyAction == other.keyAction &&
+         mouseAction == other.mouseAction && mouseButton == other.mouseButton &&
+         bitsOf(x) == bitsOf(other.x) && bitsOf(y) == bitsOf(other.y);
+}
+
+std::string RecordingHeader::toText() const {
+  return "zvrec " + std::to_string(format) + "\nengine " + engine + "\nseed " +
+         std::to_string(seed) + "\ncells " + std::to_string(columns) + " " + std::to_string(rows) +
+         "\npixels " + std::to_string(widthPixels) + " " + std::to_string(heightPixels) +
+         "\npass-milliseconds " + std::to_string(passMilliseconds) + "\n";
+}
+
+bool readRecording(std::istream &in, const std::string &name, Recording &recording,
+                   std::string &error) {
+  LineReader lines(in, name);
+  if (!readHeader(lines, recording.header, error))
+    return false;
+  std::vector<std::string> words;
+  while (lines.next(words)) {
+    if (words[0] == "pass" || words[0] == "end") {
+      long long number = 0;
+      if (words.size() != 2 || !parseNumber(words[1], number))
+        return lines.fail(error, "'" + words[0] + "' takes a pass number");
+      const long long last = recording.passes.empty() ? 0 : recording.passes.back().number;
+      if (number < 1 || number > RECORDING_MAX_PASSES)
+        return lines.fail(error, "pass " + words[1] + " is out of range (1 to " +
+                                     std::to_string(RECORDING_MAX_PASSES) + ")");
+      if (words[0] == "end") {
+        if (number < last)
+          return lines.fail(error, "the end, pass " + words[1] + ", comes before pass " +
+                                       std::to_string(last));
+        recording.passCount = number;
+        if (lines.next(words))
+          return lines.fail(error, "'" + words[0] + "' after the end");
+        return true;
+      }
+      if (number <= last)
+        return lines.fail(error,
+                          "pass " + words[1] + " does not come after pass " + std::to_string(last));
+      recording.passes.push_back({number, {}});
+      continue;
+    }
+    if (recording.passes.empty())
+      return lines.fail(error, "an event before the first 'pass' line");
+    // A close request ends its pass's input: nothing after it would be delivered.
+    const std::vector<RecordedEvent> &events = recording.passes.back().events;
+    if (!events.empty() && events.back().kind == RecordedEvent::CLOSE)
+      return lines.fail(error, "an event after 'close' in the same pass");
+    RecordedEvent event;
+    if (!readEvent(lines, words, event, error))
+      return false;
+    recording.passes.back().events.push_back(event);
+  }
+  return lines.fail(error, "the recording ends without its 'end' line: cut short?");
+}
+
+bool readRecordingFile(const std::string &fileName, Recording &recording, std::string &error) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) {
+    error = fileName + ": cannot be opened: " + std::strerror(errno);
+    return false;
+  }
+  return readRecording(in, fileName, recording, error);
+}
+
+const char *engineVersion() {
+  return ZV_ENGINE_VERSION;
+}
+
+} // namespace zv

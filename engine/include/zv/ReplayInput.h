@@ -1,0 +1,51 @@
+#pragma once
+/// @file
+/// Input that plays a recording back: each pass delivers the events recorded for it.
+
+#include <zv/InputSource.h>
+#include <zv/Recording.h>
+
+#include <memory>
+
+namespace zv {
+
+/// Plays a recording back as the input of a game: at the beginning of every pass it
+/// delivers to the world the events recorded for that pass, in their order, as the input
+/// manager delivered them when the game was played; a recorded close request reaches the
+/// input manager as the window's own does. After the recording's last pass the game is
+/// over. Of the window's own input only its close request counts, so a replay in a window
+/// can be closed; the keys and the pointer are the recording's alone.
+///
+/// A replay runs the game with the recording's seed, pass length and desktop:
+/// @code
+/// zv::Settings settings;
+/// settings.seed = recording.header.seed;
+/// settings.passMilliseconds = recording.header.passMilliseconds;
+/// settings.input = std::make_unique<zv::ReplayInput>(recording);
+/// @endcode
+class ReplayInput : public InputSource {
+public:
+  /// Plays this recording from its first pass.
+  explicit ReplayInput(Recording recording);
+
+  void beginPass() override;
+  bool pollEvent(WindowEvent &event) override;
+  bool isKeyPressed(Key) override { return false; }
+  bool isButtonPressed(MouseButton) override { return false; }
+  void getPointerPosition(int &x, int &y) override { x = y = 0; }
+
+  /// The passes begun so far.
+  long long getPasses() const { return passes; }
+  /// Whether every recorded pass has been played.
+  bool isFinished() const { return passes >= recording.passCount; }
+
+private:
+  Recording recording;
+  size_t nextPass = 0;
+  long long passes = 0;
+  bool closePending = false;
+  // The window's own input, read for its close request only; made at the first pass.
+  std::unique_ptr<InputSource> window;
+};
+
+} // namespace zv

@@ -1,0 +1,25 @@
+#pragma once
+// The program's command line: play (and record), or replay a recording.
+
+#include <string>
+
+// The name of the recording every game keeps of itself in the run directory.
+const char LAST_GAME_RECORDING[] = "last-game.zvrec";
+
+// The usage text, for --help and after a bad option.
+extern const char USAGE[];
+
+struct Options {
+  bool help = false;
+  std::string recordFile; // --record FILE: where the game's input goes, besides the last game
+  std::string replayFile; // --replay FILE: the recording played back
+  bool headless = false;  // --headless: the replay without a window, as fast as it goes
+};
+
+// Reads the arguments after the program's name; false with error set ("unknown option
+// '-x'") when they make no sense.
+bool parseOptions(int argc, const char *const *argv, Options &options, std::string &error);
+
+// The program as the command line asks: exit code 0, 1 for a second copy, 2 for bad
+// options or a recording refused.
+int zorvanProgram(int argc, const char *const *argv);

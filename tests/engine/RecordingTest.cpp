@@ -1,0 +1,226 @@
+// Recordings: a game's input written as it is delivered and read back as the same events,
+// played back by ReplayInput as the same events in the same passes, and every damaged
+// recording refused with its line.
+
+#include <zv/EventKeyboard.h>
+#include <zv/EventMouse.h>
+#include <zv/GameManager.h>
+#include <zv/Object.h>
+#include <zv/Recording.h>
+#include <zv/ReplayInput.h>
+
+#include <zv/testing/TestEngine.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+// Every keyboard and mouse event the world is offered, as a recording's line, with the
+// step it came in.
+class Listener : public Object {
+public:
+  int eventHandler(const Event &event) override {
+    if (event.getType() == KEYBOARD_EVENT)
+      heard.push_back(RecordedEvent::of(static_cast<const EventKeyboard &>(event)).toLine());
+    else if (event.getType() == MOUSE_EVENT)
+      heard.push_back(RecordedEvent::of(static_cast<const EventMouse &>(event)).toLine());
+    return 0;
+  }
+  std::vector<std::string> heard;
+};
+
+// A game of four passes: a key pressed and held, the pointer moved, a button pressed and
+// held at a fractional cell, then the window closed, all in a 960 x 600 window whose cells
+// are 15 x 25 pixels.
+void playFourPasses(ScriptedInput &input, TestEngine &engine) {
+  input.queueKeyPress(P);
+  input.holdKey(A);
+  engine.pass();
+  input.releaseKey(A);
+  input.queuePointerMove(23, 37);
+  engine.pass();
+  engine.pass();
+  input.queueButtonPress(LEFT, 100, 50);
+  input.holdButton(LEFT);
+  input.queueKeyRelease(P);
+  engine.pass();
+  input.releaseButton(LEFT);
+  input.queueClose();
+  engine.pass();
+}
+
+std::string readAll(const std::string &name) {
+  std::ifstream in(name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+const char HEADER[] = "zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 960 600\n"
+                      "pass-milliseconds 33\n";
+
+} // namespace
+
+TEST(Recording, WritesEachPassesEventsAsTheyAreDelivered) {
+  TestEngine::Options options;
+  options.startUp = false;
+  TestEngine engine(options);
+  Settings settings = engine.takeSettings();
+  settings.recordFile = "game.zvrec";
+  settings.seed = 7;
+  ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
+  auto *listener = new Listener();
+  playFourPasses(engine.input(), engine);
+  const std::vector<std::string> heard = listener->heard;
+  GameManager::getInstance().shutDown();
+
+  EXPECT_EQ(readAll("game.zvrec"), std::string(HEADER) +
+                                       "pass 1\nkey press P\nkey down A\n"
+                                       "pass 2\nmouse move 1.5333333 1.48\n"
+                                       "pass 4\nmouse click left 6.6666665 2\nkey release P\n"
+                                       "mouse hold left 1.5333333 1.48\n"
+                                       "pass 5\nclose\nend 5\n");
+  // Every event the world heard is in the recording, in its order.
+  EXPECT_EQ(heard.size(), 6u);
+
+  // Read back and played in a game of its own, it gives the world the same events.
+  Recording recording;
+  std::string error;
+  ASSERT_TRUE(readRecordingFile("game.zvrec", recording, error)) << error;
+  EXPECT_EQ(recording.header.seed, 7u);
+  EXPECT_EQ(recording.header.columns, 64);
+  EXPECT_EQ(recording.passCount, 5);
+  TestEngine::Options again;
+  again.startUp = false;
+  TestEngine replay(again);
+  Settings replaySettings = replay.takeSettings();
+  replaySettings.input = std::make_unique<ReplayInput>(recording);
+  ASSERT_EQ(GameManager::getInstance().startUp(std::move(replaySettings)), 0);
+  auto *replayed = new Listener();
+  replay.passes(4);
+  EXPECT_EQ(replayed->heard, heard);
+  EXPECT_FALSE(GameManager::getInstance().getGameOver());
+  replay.pass();
+  EXPECT_TRUE(GameManager::getInstance().getGameOver()) << "the recorded close ends the replay";
+}
+
+TEST(Recording, ReplayEndsAfterTheLastRecordedPass) {
+  Recording recording;
+  std::string error;
+  std::istringstream text(std::string(HEADER) + "pass 2\nkey press Q\nend 3\n");
+  ASSERT_TRUE(readRecording(text, "short.zvrec", recording, error)) << error;
+  TestEngine::Options options;
+  options.startUp = false;
+  TestEngine engine(options);
+  Settings settings = engine.takeSettings();
+  settings.input = std::make_unique<ReplayInput>(recording);
+  ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
+  auto *listener = new Listener();
+  engine.passes(2);
+  EXPECT_EQ(listener->heard, std::vector<std::string>{"key press Q"});
+  EXPECT_FALSE(GameManager::getInstance().getGameOver());
+  engine.pass();
+  EXPECT_TRUE(GameManager::getInstance().getGameOver());
+}
+
+TEST(Recording, AFileThatCannotBeWrittenLeavesTheGameUnrecorded) {
+  TestEngine::Options options;
+  options.startUp = false;
+  TestEngine engine(options);
+  Settings settings = engine.takeSettings();
+  settings.recordFile = "no-such-folder/game.zvrec";
+  ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
+  engine.input().queueKeyPress(P);
+  engine.pass();
+  GameManager::getInstance().shutDown();
+  EXPECT_NE(readAll("zorvan.log").find("cannot write the recording no-such-folder/game.zvrec"),
+            std::string::npos);
+}
+
+TEST(Recording, EveryEventReadsBackAsItself) {
+  const std::string events = "key press SPACE\nkey release NUM0\nkey down UNDEFINED\n"
+                             "mouse move -0.25 1e-07\nmouse click right 3 4\n"
+                             "mouse hold middle 83.93333 31.96\nclose\n";
+  std::istringstream text(std::string(HEADER) + "# a comment\n\npass 9\r\n" + events + "end 9\n");
+  Recording recording;
+  std::string error;
+  ASSERT_TRUE(readRecording(text, "all.zvrec", recording, error)) << error;
+  ASSERT_EQ(recording.passes.size(), 1u);
+  EXPECT_EQ(recording.passes[0].number, 9);
+  std::string written;
+  for (const RecordedEvent &event : recording.passes[0].events)
+    written += event.toLine() + "\n";
+  EXPECT_EQ(written, events);
+}
+
+// Every damaged recording is refused with its line; nothing of it is played.
+TEST(Recording, RefusesADamagedRecordingWithItsLine) {
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"", "bad.zvrec:1: not a recording: it must begin with 'zvrec 1'"},
+      {"ZVREC 1\n", "bad.zvrec:1: not a recording: it must begin with 'zvrec 1'"},
+      {"zvrec 2\n", "bad.zvrec:1: a recording of format 2, this engine reads format 1 only"},
+      {"zvrec 1\nseed 7\n", "bad.zvrec:2: 'engine' and the engine's version expected"},
+      {"zvrec 1\nengine 0.1.0\n", "bad.zvrec:3: the recording ends before its 'seed' line"},
+      {"zvrec 1\nengine 0.1.0\nseed -7\n", "bad.zvrec:3: '-7' is not a number"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64\n", "bad.zvrec:4: 'cells' takes 2 numbers"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\npixels 1 1\n",
+       "bad.zvrec:4: 'cells' expected, not 'pixels'"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 960 600\npass-milliseconds 0\n",
+       "bad.zvrec:6: sizes and the pass length must be at least 1"},
+      {std::string(HEADER), "bad.zvrec:7: the recording ends without its 'end' line: cut short?"},
+      {std::string(HEADER) + "pass 1\nkey press P\n",
+       "bad.zvrec:9: the recording ends without its 'end' line: cut short?"},
+      {std::string(HEADER) + "key press P\n", "bad.zvrec:7: an event before the first 'pass' line"},
+      {std::string(HEADER) + "pass 1\njump\n", "bad.zvrec:8: unknown event 'jump'"},
+      {std::string(HEADER) + "pass 1\nkey press\n", "bad.zvrec:8: 'key' takes an action and a key"},
+      {std::string(HEADER) + "pass 1\nkey hit P\n", "bad.zvrec:8: unknown key action 'hit'"},
+      {std::string(HEADER) + "pass 1\nkey press NUM11\n", "bad.zvrec:8: unknown key 'NUM11'"},
+      {std::string(HEADER) + "pass 1\nmouse wheel 1 2\n",
+       "bad.zvrec:8: unknown mouse action 'wheel'"},
+      {std::string(HEADER) + "pass 1\nmouse click thumb 1 2\n",
+       "bad.zvrec:8: unknown mouse button 'thumb'"},
+      {std::string(HEADER) + "pass 1\nmouse move 1\n",
+       "bad.zvrec:8: 'mouse move' takes two numbers"},
+      {std::string(HEADER) + "pass 1\nmouse click left 1\n",
+       "bad.zvrec:8: 'mouse click' takes a button and two numbers"},
+      {std::string(HEADER) + "pass 1\nmouse move 1 nan\n",
+       "bad.zvrec:8: '1 nan' is not a position"},
+      {std::string(HEADER) + "pass 1\nmouse move 1,5 2\n",
+       "bad.zvrec:8: '1,5 2' is not a position"},
+      {std::string(HEADER) + "pass 1\nclose\nkey press P\n",
+       "bad.zvrec:9: an event after 'close' in the same pass"},
+      {std::string(HEADER) + "pass 0\n", "bad.zvrec:7: pass 0 is out of range (1 to 100000000)"},
+      {std::string(HEADER) + "pass 5\npass 5\n", "bad.zvrec:8: pass 5 does not come after pass 5"},
+      {std::string(HEADER) + "pass x\n", "bad.zvrec:7: 'pass' takes a pass number"},
+      {std::string(HEADER) + "pass 5\nend 4\n",
+       "bad.zvrec:8: the end, pass 4, comes before pass 5"},
+      {std::string(HEADER) + "end 4\npass 5\n", "bad.zvrec:8: 'pass' after the end"},
+      {std::string(HEADER) + "end 100000001\n",
+       "bad.zvrec:7: pass 100000001 is out of range (1 to 100000000)"},
+  };
+  for (const auto &c : cases) {
+    std::istringstream text(c.text);
+    Recording recording;
+    std::string error;
+    EXPECT_FALSE(readRecording(text, "bad.zvrec", recording, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(Recording, AMissingFileIsRefusedByName) {
+  Recording recording;
+  std::string error;
+  EXPECT_FALSE(readRecordingFile("no-such.zvrec", recording, error));
+  EXPECT_EQ(error, "no-such.zvrec: cannot be opened: No such file or directory");
+}
