@@ -1,158 +1,405 @@
 #include <zv/CollisionGrid.h>
 
-#include <zv/Object.h>
-
 #include <algorithm>
-#include <cmath>
 
 namespace zv {
 
 namespace {
-// Squares of 4 x 4 cells: the road is one enemy wide, so a square holds the few enemies
-// on four cells of it. A power of two, so that dividing a coordinate by it is exact.
+// Squares of 4 x 4 cells: a square holds the few objects of a crowded place. A power of
+// two, so that dividing a coordinate by it is exact.
 const float SQUARE = 4.0f;
-// A box over more squares than this on an axis is tested at every query instead.
+// The squares' edges lie half a square off the multiples of their size: worlds are laid
+// out in round numbers, and an object standing on a round row would lie across two
+// squares' edge.
+const float SQUARE_OFFSET = SQUARE / 2;
+// An object over more squares than this on an axis is tested at every search instead.
 const int MOST_SQUARES = 16;
+// A search over more squares than this tests every entry instead.
+const long long MOST_SEARCHED_SQUARES = 1024;
+// The flat block of squares grows to hold what the objects cover, up to this many squares;
+// objects beyond it are tested at every search.
+const long long MOST_HELD_SQUARES = 1 << 18;
+// Room left around what the objects cover when the block grows, so that it seldom grows.
+const int GROWTH_MARGIN = 16;
 
-bool squareOf(float value, int &square) {
+inline bool squareOf(float value, int &square) {
   // Written so that a NaN fails too.
   if (!(value >= -1.0e8f && value <= 1.0e8f))
     return false;
-  // Rounded down by hand: the library's floor is a call of its own on this machine.
-  const float scaled = value / SQUARE;
-  int whole = static_cast<int>(scaled);
-  if (scaled < static_cast<float>(whole))
-    --whole;
-  square = whole;
+  // Rounded down by hand, without a branch: the library's floor is a call of its own.
+  const float scaled = (value + SQUARE_OFFSET) / SQUARE;
+  const int whole = static_cast<int>(scaled);
+  square = whole - static_cast<int>(scaled < static_cast<float>(whole));
   return true;
+}
+
+// The squares from the lesser to the greater of two values on one axis.
+inline bool rangeOf(float a, float b, int &low, int &high) {
+  int first = 0, second = 0;
+  if (!squareOf(a, first) || !squareOf(b, second))
+    return false;
+  low = std::min(first, second);
+  high = std::max(first, second);
+  return true;
+}
+
+// Whether closed ranges overlap, as rangesOverlap() finds with the far ends worked out.
+// Worked out without branches: which way a test goes is a toss-up, and a wrong guess
+// costs more than the test.
+inline int reachesOverlap(float a, float aFar, float b, float bFar) {
+  return (static_cast<int>(b >= a) & static_cast<int>(b <= aFar)) |
+         (static_cast<int>(a >= b) & static_cast<int>(a <= bFar));
 }
 } // namespace
 
-CollisionGrid::Span CollisionGrid::spanOf(const Box &box) {
+bool CollisionGrid::squaresOf(const Reach &reach, Span &span) {
+  return rangeOf(reach.left, reach.right, span.left, span.right) &&
+         rangeOf(reach.top, reach.bottom, span.top, span.bottom);
+}
+
+CollisionGrid::Span CollisionGrid::spanOf(const Reach &reach, Vector position) const {
   Span span;
-  span.indexed = true;
-  if (!squareOf(box.corner.x, span.left) || !squareOf(box.corner.y, span.top) ||
-      !squareOf(box.farCorner.x, span.right) || !squareOf(box.farCorner.y, span.bottom) ||
-      span.right - span.left > MOST_SQUARES || span.bottom - span.top > MOST_SQUARES)
+  // The box a move was just searched at is the one the object then stands in.
+  if (reach == lastReach)
+    span = lastSquares;
+  else if (!squaresOf(reach, span))
     span.everywhere = true;
+  if (span.everywhere)
+    return span;
+  // A position within the box lies within its squares, as it mostly does; a NaN is not
+  // within.
+  if (!(position.x >= reach.left && position.x <= reach.right && position.y >= reach.top &&
+        position.y <= reach.bottom)) {
+    int x = 0, y = 0;
+    if (!squareOf(position.x, x) || !squareOf(position.y, y)) {
+      span.everywhere = true;
+      return span;
+    }
+    span.left = std::min(span.left, x);
+    span.right = std::max(span.right, x);
+    span.top = std::min(span.top, y);
+    span.bottom = std::max(span.bottom, y);
+  }
+  span.everywhere = span.right - span.left > MOST_SQUARES || span.bottom - span.top > MOST_SQUARES;
   return span;
 }
 
-std::int64_t CollisionGrid::key(int x, int y) {
-  const std::uint64_t high = static_cast<std::uint32_t>(x);
-  return static_cast<std::int64_t>(high << 32 | static_cast<std::uint32_t>(y));
+CollisionGrid::Span CollisionGrid::queryOf(const Reach &reach) const {
+  Span span;
+  if (!squaresOf(reach, span)) {
+    span.everywhere = true;
+    return span;
+  }
+  lastReach = reach;
+  lastSquares = span;
+  span.everywhere =
+      static_cast<long long>(span.right - span.left + 1) * (span.bottom - span.top + 1) >
+      MOST_SEARCHED_SQUARES;
+  return span;
 }
 
-void CollisionGrid::leave(Members &members, const Object *object) {
-  for (Member &member : members) {
-    if (member.object == object) {
-      member = members.back();
-      members.pop_back();
-      return;
+CollisionGrid::Reach CollisionGrid::reachOf(const Box &box) {
+  return Reach{box.corner.x, box.corner.x + box.getWidth(), box.corner.y,
+               box.corner.y + box.getHeight()};
+}
+
+int CollisionGrid::slotOf(const Object *object) const {
+  const int slot = object->gridSlot;
+  // An object the grid forgot in a clear() may still hold its old slot.
+  if (slot < 0 || static_cast<size_t>(slot) >= entries.size() ||
+      entries[static_cast<size_t>(slot)].object != object)
+    return -1;
+  return slot;
+}
+
+void CollisionGrid::fill(Entry &entry, Object *object) const {
+  entry.object = object;
+  entry.box = getWorldBox(object);
+  entry.position = object->getPosition();
+  entry.tags = object->getTags();
+  entry.solid = object->isSolid();
+}
+
+CollisionGrid::Square *CollisionGrid::squareAt(int x, int y) {
+  return const_cast<Square *>(static_cast<const CollisionGrid *>(this)->squareAt(x, y));
+}
+
+const CollisionGrid::Square *CollisionGrid::squareAt(int x, int y) const {
+  const int column = x - originX, row = y - originY;
+  if (column < 0 || column >= columns || row < 0 || row >= rows)
+    return nullptr;
+  return &squares[static_cast<size_t>(row) * static_cast<size_t>(columns) +
+                  static_cast<size_t>(column)];
+}
+
+bool CollisionGrid::cover(const Span &span) {
+  const bool empty = columns == 0;
+  if (!empty && span.left >= originX && span.right < originX + columns && span.top >= originY &&
+      span.bottom < originY + rows)
+    return true;
+  // A side that must grow grows by half the block again, so that objects walking off
+  // one side make it grow a few times, not at every square.
+  const long long wide = std::max(GROWTH_MARGIN, columns / 2);
+  const long long high = std::max(GROWTH_MARGIN, rows / 2);
+  long long left = empty ? span.left - wide : originX;
+  long long top = empty ? span.top - high : originY;
+  long long right = empty ? span.right + wide : originX + columns - 1LL;
+  long long bottom = empty ? span.bottom + high : originY + rows - 1LL;
+  if (span.left < left)
+    left = span.left - wide;
+  if (span.right > right)
+    right = span.right + wide;
+  if (span.top < top)
+    top = span.top - high;
+  if (span.bottom > bottom)
+    bottom = span.bottom + high;
+  if ((right - left + 1) * (bottom - top + 1) > MOST_HELD_SQUARES)
+    return false;
+  std::vector<Square> grown(static_cast<size_t>((right - left + 1) * (bottom - top + 1)));
+  const int newColumns = static_cast<int>(right - left + 1);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const long long x = originX + column - left, y = originY + row - top;
+      grown[static_cast<size_t>(y * newColumns + x)] =
+          std::move(squares[static_cast<size_t>(row) * static_cast<size_t>(columns) +
+                            static_cast<size_t>(column)]);
+    }
+  }
+  squares = std::move(grown);
+  originX = static_cast<int>(left);
+  originY = static_cast<int>(top);
+  columns = newColumns;
+  rows = static_cast<int>(bottom - top + 1);
+  return true;
+}
+
+void CollisionGrid::insertSlot(int slot) {
+  Entry &entry = entries[static_cast<size_t>(slot)];
+  entry.span = spanOf(reachOf(entry.box), entry.position);
+  if (!entry.span.everywhere && !cover(entry.span))
+    entry.span.everywhere = true;
+  const Span &span = entry.span;
+  const Member member{reachOf(entry.box), slot, entry.sequence, entry.object};
+  if (span.everywhere) {
+    (entry.solid ? everywhere.solid : everywhere.other).push_back(member);
+    return;
+  }
+  for (int y = span.top; y <= span.bottom; ++y) {
+    for (int x = span.left; x <= span.right; ++x) {
+      Square &square = *squareAt(x, y);
+      (entry.solid ? square.solid : square.other).push_back(member);
     }
   }
 }
 
-void CollisionGrid::insertCells(Object *object, const Entry &entry) {
+void CollisionGrid::eraseSlot(int slot) {
+  const Entry &entry = entries[static_cast<size_t>(slot)];
+  const auto leave = [slot, &entry](Square &square) {
+    std::vector<Member> &members = entry.solid ? square.solid : square.other;
+    const auto found = std::find_if(members.begin(), members.end(),
+                                    [slot](const Member &member) { return member.slot == slot; });
+    if (found != members.end()) {
+      *found = members.back();
+      members.pop_back();
+    }
+  };
   const Span &span = entry.span;
-  if (!span.indexed)
-    return;
-  const Member member{entry.sequence, object};
   if (span.everywhere) {
-    everywhere.push_back(member);
+    leave(everywhere);
     return;
   }
-  for (int x = span.left; x <= span.right; ++x)
-    for (int y = span.top; y <= span.bottom; ++y)
-      cells[key(x, y)].push_back(member);
+  for (int y = span.top; y <= span.bottom; ++y)
+    for (int x = span.left; x <= span.right; ++x)
+      leave(*squareAt(x, y));
 }
 
-void CollisionGrid::eraseCells(const Object *object, const Entry &entry) {
+void CollisionGrid::moveReach(int slot) {
+  const Entry &entry = entries[static_cast<size_t>(slot)];
   const Span &span = entry.span;
-  if (!span.indexed)
+  // The searches test the everywhere list's boxes from the entries themselves.
+  if (span.everywhere)
     return;
-  if (span.everywhere) {
-    leave(everywhere, object);
-    return;
-  }
-  for (int x = span.left; x <= span.right; ++x) {
-    for (int y = span.top; y <= span.bottom; ++y) {
-      auto cell = cells.find(key(x, y));
-      if (cell == cells.end())
-        continue;
-      leave(cell->second, object);
-      if (cell->second.empty())
-        cells.erase(cell);
+  const Reach reach = reachOf(entry.box);
+  for (int y = span.top; y <= span.bottom; ++y) {
+    for (int x = span.left; x <= span.right; ++x) {
+      Square &square = *squareAt(x, y);
+      for (Member &member : entry.solid ? square.solid : square.other) {
+        if (member.slot == slot) {
+          member.reach = reach;
+          break;
+        }
+      }
     }
   }
 }
 
 void CollisionGrid::add(Object *object) {
-  Entry &entry = entries[object];
+  int slot = 0;
+  if (freeSlots.empty()) {
+    slot = static_cast<int>(entries.size());
+    entries.emplace_back();
+  } else {
+    slot = freeSlots.back();
+    freeSlots.pop_back();
+  }
+  Entry &entry = entries[static_cast<size_t>(slot)];
+  fill(entry, object);
   entry.sequence = nextSequence++;
-  entry.span = object->isSolid() ? spanOf(getWorldBox(object)) : Span();
-  insertCells(object, entry);
+  object->gridSlot = slot;
+  insertSlot(slot);
 }
 
 void CollisionGrid::remove(Object *object) {
-  auto found = entries.find(object);
-  if (found == entries.end())
+  const int slot = slotOf(object);
+  if (slot < 0)
     return;
-  eraseCells(object, found->second);
-  entries.erase(found);
+  eraseSlot(slot);
+  entries[static_cast<size_t>(slot)].object = nullptr;
+  freeSlots.push_back(slot);
+  object->gridSlot = -1;
 }
 
 void CollisionGrid::update(Object *object) {
-  auto found = entries.find(object);
-  if (found == entries.end())
+  const int slot = slotOf(object);
+  if (slot < 0)
     return;
-  Entry &entry = found->second;
-  const Span span = object->isSolid() ? spanOf(getWorldBox(object)) : Span();
-  if (span == entry.span)
+  Entry &entry = entries[static_cast<size_t>(slot)];
+  const Box box = getWorldBox(object);
+  const Vector position = object->getPosition();
+  const bool solid = object->isSolid();
+  entry.tags = object->getTags();
+  // Most moves stay within the same squares: then only the entry's own copy changes.
+  if (solid == entry.solid && spanOf(reachOf(box), position) == entry.span) {
+    entry.box = box;
+    entry.position = position;
+    moveReach(slot);
     return;
-  eraseCells(object, entry);
-  entry.span = span;
-  insertCells(object, entry);
+  }
+  eraseSlot(slot);
+  entry.box = box;
+  entry.position = position;
+  entry.solid = solid;
+  insertSlot(slot);
 }
 
 void CollisionGrid::clear() {
   entries.clear();
-  cells.clear();
-  everywhere.clear();
+  freeSlots.clear();
+  squares.clear();
+  originX = originY = columns = rows = 0;
+  everywhere = Square();
 }
 
-void CollisionGrid::test(const Members &members, const Box &box, const Object *skip) const {
-  for (const Member &member : members)
-    if (member.object != skip && boxIntersectsBox(box, getWorldBox(member.object)))
-      hits.push_back(member);
+template <typename Near, typename Anywhere>
+void CollisionGrid::gather(const Span &span, bool solidOnly, Near inSquare,
+                           Anywhere anywhere) const {
+  hits.clear();
+  if (span.everywhere) {
+    for (size_t slot = 0; slot < entries.size(); ++slot) {
+      const Entry &entry = entries[slot];
+      if (entry.object && (entry.solid || !solidOnly) && anywhere(entry))
+        hits.push_back(Hit{entry.sequence, entry.object});
+    }
+    return;
+  }
+  const auto look = [this](const std::vector<Member> &members, auto test) {
+    for (const Member &member : members)
+      if (test(member))
+        hits.push_back(Hit{member.sequence, member.object});
+  };
+  // Only the squares the block holds can have members: the rest were never needed.
+  const int top = std::max(span.top, originY), bottom = std::min(span.bottom, originY + rows - 1);
+  const int left = std::max(span.left, originX),
+            right = std::min(span.right, originX + columns - 1);
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const Square &square = *squareAt(x, y);
+      look(square.solid, inSquare);
+      if (!solidOnly)
+        look(square.other, inSquare);
+    }
+  }
+  const auto far = [this, &anywhere](const Member &member) {
+    return anywhere(entries[static_cast<size_t>(member.slot)]);
+  };
+  look(everywhere.solid, far);
+  if (!solidOnly)
+    look(everywhere.other, far);
+}
+
+void CollisionGrid::sortedHits(std::vector<Object *> &out) const {
+  out.clear();
+  // Back into list order; an object found in several squares comes out once.
+  if (hits.size() > 1)
+    std::sort(hits.begin(), hits.end(),
+              [](const Hit &a, const Hit &b) { return a.sequence < b.sequence; });
+  for (size_t i = 0; i < hits.size(); ++i)
+    if (i == 0 || hits[i].sequence != hits[i - 1].sequence)
+      out.push_back(hits[i].object);
 }
 
 void CollisionGrid::collisions(const Box &box, const Object *skip,
                                std::vector<Object *> &out) const {
-  out.clear();
-  hits.clear();
-  const Span span = spanOf(box);
-  if (span.everywhere) {
-    for (const auto &entry : entries)
-      if (entry.second.span.indexed && entry.first != skip &&
-          boxIntersectsBox(box, getWorldBox(entry.first)))
-        hits.push_back(Member{entry.second.sequence, const_cast<Object *>(entry.first)});
-  } else {
-    for (int x = span.left; x <= span.right; ++x) {
-      for (int y = span.top; y <= span.bottom; ++y) {
-        auto cell = cells.find(key(x, y));
-        if (cell != cells.end())
-          test(cell->second, box, skip);
-      }
-    }
-    test(everywhere, box, skip);
-  }
-  // Back into list order; an object found in several squares comes out once.
-  std::sort(hits.begin(), hits.end(),
-            [](const Member &a, const Member &b) { return a.sequence < b.sequence; });
-  for (size_t i = 0; i < hits.size(); ++i)
-    if (i == 0 || hits[i].sequence != hits[i - 1].sequence)
-      out.push_back(hits[i].object);
+  const int skipped = slotOf(skip);
+  const Reach query = reachOf(box);
+  gather(
+      queryOf(query), true,
+      [skipped, &query](const Member &member) {
+        // A box in the squares is all numbers, and so is one that finds squares.
+        const Reach &other = member.reach;
+        return (static_cast<int>(member.slot != skipped) &
+                reachesOverlap(query.left, query.right, other.left, other.right) &
+                reachesOverlap(query.top, query.bottom, other.top, other.bottom)) != 0;
+      },
+      [&box, skip](const Entry &entry) {
+        return entry.object != skip && boxIntersectsBox(box, entry.box);
+      });
+  sortedHits(out);
+}
+
+void CollisionGrid::inBox(const Box &box, Tags tags, std::vector<Object *> &out) const {
+  const auto test = [&box, tags](const Entry &entry) {
+    return (entry.tags & tags) != 0 && boxIntersectsBox(box, entry.box);
+  };
+  gather(
+      queryOf(reachOf(box)), false,
+      [this, &test](const Member &member) {
+        return test(entries[static_cast<size_t>(member.slot)]);
+      },
+      test);
+  sortedHits(out);
+}
+
+void CollisionGrid::near(Vector where, float distance, Tags tags,
+                         std::vector<Object *> &out) const {
+  // A cell of room on every side, so that rounding in the box's corners loses no one
+  // the distance itself would take.
+  const float reach = distance + 1.0f;
+  const Box around(Vector(where.x - reach, where.y - reach),
+                   Vector(where.x + reach, where.y + reach));
+  const auto test = [where, distance, tags](const Entry &entry) {
+    return (entry.tags & tags) != 0 && (entry.position - where).getLength() <= distance;
+  };
+  gather(
+      queryOf(reachOf(around)), false,
+      [this, &test](const Member &member) {
+        return test(entries[static_cast<size_t>(member.slot)]);
+      },
+      test);
+  sortedHits(out);
+}
+
+void CollisionGrid::tagged(Tags tags, std::vector<Object *> &out) const {
+  Span all;
+  all.everywhere = true;
+  const auto test = [tags](const Entry &entry) { return (entry.tags & tags) != 0; };
+  gather(
+      all, false,
+      [this, &test](const Member &member) {
+        return test(entries[static_cast<size_t>(member.slot)]);
+      },
+      test);
+  sortedHits(out);
 }
 
 } // namespace zv

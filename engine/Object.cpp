@@ -34,6 +34,11 @@ void Object::setSolidness(Solidness newSolidness) {
   WorldManager::getInstance().objectChanged(this);
 }
 
+void Object::addTags(Tags more) {
+  tags |= more;
+  WorldManager::getInstance().objectChanged(this);
+}
+
 void Object::setBox(Box newBox) {
   box = newBox;
   WorldManager::getInstance().objectChanged(this);

@@ -8,6 +8,7 @@ namespace zv {
 
 ViewObject::ViewObject() {
   setType("ViewObject");
+  addTags(VIEW_OBJECT_TAG);
   setDrawnAnywhere(true);
   setAltitude(MAX_ALTITUDE);
   setSolidness(SPECTRAL);

@@ -1,6 +1,7 @@
 #include "Enemy.h"
 
 #include "EnemyKind.h"
+#include "GameTags.h"
 #include "Path.h"
 #include "PathState.h"
 #include "Projectile.h"
@@ -27,6 +28,7 @@ const float QUEUE_STEP_WITHOUT_SPRITE = 2;
 
 Enemy::Enemy(Queue *queue) {
   setType("Enemy");
+  addTags(ENEMY_TAG);
   setSolidness(zv::SOFT);
   setBackground(false);
   zv::Sprite *look = zv::ResourceManager::getInstance().getSprite("enemy");
@@ -130,9 +132,9 @@ void Enemy::handleCollision(const zv::Event &event) {
   const auto &collision = static_cast<const zv::EventCollision &>(event);
   zv::Object *other =
       collision.getObject1() == this ? collision.getObject2() : collision.getObject1();
-  auto *projectile = dynamic_cast<Projectile *>(other);
-  if (!projectile)
+  if (!(other->getTags() & PROJECTILE_TAG))
     return;
+  auto *projectile = static_cast<Projectile *>(other);
   zv::WorldManager::getInstance().markForDelete(projectile);
   // Worked out in long arithmetic: a huge health less a huge damage must not wrap.
   const long long left = static_cast<long long>(health) - projectile->getDamage();

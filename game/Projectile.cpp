@@ -1,12 +1,14 @@
 #include "Projectile.h"
 
 #include "Enemy.h"
+#include "GameTags.h"
 #include <zv/Event.h>
 #include <zv/ResourceManager.h>
 #include <zv/WorldManager.h>
 
 Projectile::Projectile() {
   setType("Projectile");
+  addTags(PROJECTILE_TAG);
   setSolidness(zv::SOFT);
   setSprite(zv::ResourceManager::getInstance().getSprite("projectile"));
   setPosition(zv::Vector(0, 0));

@@ -1,6 +1,7 @@
 #include "Reticle.h"
 
 #include "Bank.h"
+#include "GameTags.h"
 #include "ReticleHints.h"
 #include "RoadView.h"
 #include "ScreenText.h"
@@ -17,6 +18,7 @@
 #include <zv/WorldManager.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,14 +32,9 @@ zv::Vector viewCentre() {
 
 // The first tower whose box holds the point, as a click there would upgrade it.
 const Tower *towerAt(zv::Vector where) {
-  const zv::Box point(where, where);
-  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
-  for (int i = 0; i < objects.getCount(); ++i) {
-    const auto *tower = dynamic_cast<const Tower *>(objects.get(i));
-    if (tower && zv::boxIntersectsBox(zv::getWorldBox(tower), point))
-      return tower;
-  }
-  return nullptr;
+  static std::vector<zv::Object *> found;
+  zv::WorldManager::getInstance().findInBox(zv::Box(where, where), TOWER_TAG, found);
+  return found.empty() ? nullptr : static_cast<const Tower *>(found.front());
 }
 
 // The boxes share more than an edge: a tower drawn next to a HUD box takes none of its
@@ -179,18 +176,17 @@ bool Reticle::isPlaceFree(const zv::Box &place) const {
   const zv::Vector corner = world.getView().corner;
   // A view object stands on the screen: where it is drawn, a tower would stand unseen.
   const zv::Box onScreen(place.corner - corner, place.farCorner - corner);
-  const zv::ObjectList &objects = world.getObjects();
-  for (int i = 0; i < objects.getCount(); ++i) {
-    const zv::Object *object = objects.get(i);
-    if (object->getType() == "Reticle")
-      continue;
-    if (const auto *view = dynamic_cast<const zv::ViewObject *>(object)) {
-      if (overlapsInside(view->getScreenBox(), onScreen))
-        return false;
-    } else if (zv::boxIntersectsBox(zv::getWorldBox(object), place)) {
+  // Kept between tests, so that testing allocates nothing.
+  static std::vector<zv::Object *> found;
+  world.findTagged(zv::VIEW_OBJECT_TAG, found);
+  for (const zv::Object *object : found)
+    if (object->getType() != "Reticle" &&
+        overlapsInside(static_cast<const zv::ViewObject *>(object)->getScreenBox(), onScreen))
       return false;
-    }
-  }
+  world.findInBox(place, zv::ANY_TAG, found);
+  for (const zv::Object *object : found)
+    if (object->getType() != "Reticle" && !(object->getTags() & zv::VIEW_OBJECT_TAG))
+      return false;
   return true;
 }
 

@@ -15,11 +15,12 @@ const float PI = 3.14159265f;
 
 // The screen boxes of the view objects, which the ring leaves as they are.
 std::vector<zv::Box> hudBoxes() {
+  static std::vector<zv::Object *> views;
+  zv::WorldManager::getInstance().findTagged(zv::VIEW_OBJECT_TAG, views);
   std::vector<zv::Box> boxes;
-  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
-  for (int i = 0; i < objects.getCount(); ++i)
-    if (const auto *view = dynamic_cast<const zv::ViewObject *>(objects.get(i)))
-      boxes.push_back(view->getScreenBox());
+  boxes.reserve(views.size());
+  for (const zv::Object *view : views)
+    boxes.push_back(static_cast<const zv::ViewObject *>(view)->getScreenBox());
   return boxes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Bank.h"
 #include "Enemy.h"
+#include "GameTags.h"
 #include "Projectile.h"
 #include "ScreenText.h"
 #include "TowerKind.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 float distanceBetween(zv::Vector a, zv::Vector b) {
@@ -23,6 +25,7 @@ float distanceBetween(zv::Vector a, zv::Vector b) {
 
 Tower::Tower(zv::Vector where) {
   setType("Tower");
+  addTags(TOWER_TAG);
   setAltitude(2);
   setSolidness(zv::HARD);
   setSprite(zv::ResourceManager::getInstance().getSprite("tower"));
@@ -63,16 +66,14 @@ int Tower::findTarget() {
   }
   float best = range;
   Enemy *nearest = nullptr;
-  // Nothing enters or leaves the world during the search, so the live list will do.
-  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
-  for (int i = 0; i < objects.getCount(); ++i) {
-    zv::Object *object = objects.get(i);
-    // Most of the world is out of range: the distance is cheaper than asking the class.
+  // The enemies within range, in list order, so that of two at one distance the earlier
+  // one wins; kept between searches, so that searching allocates nothing.
+  static std::vector<zv::Object *> candidates;
+  zv::WorldManager::getInstance().findNear(getPosition(), range, ENEMY_TAG, candidates);
+  for (zv::Object *object : candidates) {
     const float distance = distanceBetween(getPosition(), object->getPosition());
-    if (!(best > distance))
-      continue;
-    if (auto *enemy = dynamic_cast<Enemy *>(object)) {
-      nearest = enemy;
+    if (best > distance) {
+      nearest = static_cast<Enemy *>(object);
       best = distance;
     }
   }

@@ -1,5 +1,6 @@
 // The collision grid must answer exactly as a scan of the whole world would: the same
-// objects, in list order, however objects move, change their boxes and come and go.
+// objects, in list order, however objects move, change their boxes, solidness and tags
+// and come and go. The world's searches for what is near go through it too.
 
 #include <zv/Object.h>
 #include <zv/ObjectList.h>
@@ -27,6 +28,49 @@ ObjectList scanWholeWorld(const Object *mover, Vector where) {
       found.insert(other);
   }
   return found;
+}
+
+// The world's searches, answered by a scan of the whole list.
+std::vector<Object *> scanForBox(const Box &box, Tags tags) {
+  std::vector<Object *> found;
+  const ObjectList &objects = WorldManager::getInstance().getObjects();
+  for (int i = 0; i < objects.getCount(); ++i)
+    if ((objects.get(i)->getTags() & tags) && boxIntersectsBox(getWorldBox(objects.get(i)), box))
+      found.push_back(objects.get(i));
+  return found;
+}
+
+std::vector<Object *> scanNear(Vector where, float distance, Tags tags) {
+  std::vector<Object *> found;
+  const ObjectList &objects = WorldManager::getInstance().getObjects();
+  for (int i = 0; i < objects.getCount(); ++i)
+    if ((objects.get(i)->getTags() & tags) &&
+        (objects.get(i)->getPosition() - where).getLength() <= distance)
+      found.push_back(objects.get(i));
+  return found;
+}
+
+std::vector<Object *> scanTagged(Tags tags) {
+  std::vector<Object *> found;
+  const ObjectList &objects = WorldManager::getInstance().getObjects();
+  for (int i = 0; i < objects.getCount(); ++i)
+    if (objects.get(i)->getTags() & tags)
+      found.push_back(objects.get(i));
+  return found;
+}
+
+// Every search of the world at one place, against its scan.
+void expectSearchesAsScans(Vector where, float distance, Tags tags) {
+  const WorldManager &world = WorldManager::getInstance();
+  std::vector<Object *> found{nullptr};
+  world.findNear(where, distance, tags, found);
+  EXPECT_EQ(scanNear(where, distance, tags), found)
+      << where.x << ", " << where.y << " within " << distance;
+  const Box box(where, Vector(where.x + distance, where.y + distance / 2));
+  world.findInBox(box, tags, found);
+  EXPECT_EQ(scanForBox(box, tags), found) << where.x << ", " << where.y;
+  world.findTagged(tags, found);
+  EXPECT_EQ(scanTagged(tags), found);
 }
 
 void expectSame(const ObjectList &expected, const ObjectList &actual) {
@@ -69,10 +113,26 @@ TEST(CollisionGrid, AnswersAsAScanOfTheWholeWorldThroughRandomChanges) {
       alive[random() % alive.size()]->setSolidness(static_cast<Solidness>(random() % 4));
       break;
     case 5:
-      // A box too big for the grid's squares, or one that is not a number.
-      alive[random() % alive.size()]->setBox(
-          random() % 2 ? Box(Vector(-300, -1), Vector(300, 1))
-                       : Box(Vector(0, 0), Vector(std::numeric_limits<float>::quiet_NaN(), 1)));
+      // A box too big for the grid's squares, one that is not a number, or one away
+      // from the position.
+      switch (random() % 3) {
+      case 0:
+        alive[random() % alive.size()]->setBox(Box(Vector(-300, -1), Vector(300, 1)));
+        break;
+      case 1:
+        alive[random() % alive.size()]->setBox(
+            Box(Vector(0, 0), Vector(std::numeric_limits<float>::quiet_NaN(), 1)));
+        break;
+      default:
+        alive[random() % alive.size()]->setBox(Box(Vector(9, -20), Vector(11, -18)));
+        break;
+      }
+      break;
+    case 6:
+      alive[random() % alive.size()]->addTags(FIRST_GAME_TAG << (random() % 3));
+      expectSearchesAsScans(place(),
+                            static_cast<float>(size(random)) * (random() % 8 ? 1.0f : 40.0f),
+                            random() % 4 ? FIRST_GAME_TAG << (random() % 3) : ANY_TAG);
       break;
     default: {
       Object *mover = alive[random() % alive.size()];
@@ -95,4 +155,26 @@ TEST(CollisionGrid, FarAndHugeQueriesStillFindTheirObjects) {
   mover->setBox(Box(Vector(-1.0e9f, -1), Vector(1.0e9f, 100)));
   expectSame(scanWholeWorld(mover, Vector(0, 0)), world.getCollisions(mover, Vector(0, 0)));
   EXPECT_EQ(world.getCollisions(mover, Vector(0, 0)).getCount(), 1);
+  expectSearchesAsScans(Vector(-1.0e9f, 40), 2, ANY_TAG);
+  expectSearchesAsScans(Vector(0, 0), 2.0e9f, ANY_TAG);
+  expectSearchesAsScans(Vector(0, 0), std::numeric_limits<float>::quiet_NaN(), ANY_TAG);
+}
+
+// A far object makes the block of squares grow, and what it held before stays found;
+// one beyond any block is looked at by every search.
+TEST(CollisionGrid, GrowsToHoldFarObjectsAndKeepsWhatItHeld) {
+  TestEngine engine;
+  WorldManager &world = WorldManager::getInstance();
+  Object *near = new Object;
+  near->setPosition(Vector(10, 10));
+  Object *mover = new Object;
+  mover->setPosition(Vector(10, 11));
+  for (const float x : {-600.0f, 2500.0f, -3.0e6f, 9.0e7f}) {
+    Object *far = new Object;
+    far->setPosition(Vector(x, 10));
+    expectSame(scanWholeWorld(mover, Vector(10, 10)), world.getCollisions(mover, Vector(10, 10)));
+    expectSame(scanWholeWorld(mover, Vector(x, 10)), world.getCollisions(mover, Vector(x, 10)));
+    expectSearchesAsScans(Vector(x, 10), 3, ANY_TAG);
+  }
+  EXPECT_EQ(world.getCollisions(mover, Vector(10, 10)).getCount(), 1);
 }

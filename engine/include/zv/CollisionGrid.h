@@ -1,70 +1,127 @@
 #pragma once
 /// \file
-/// An index of the world's solid objects by the grid squares their boxes cover, so that
-/// finding what a box touches looks at the neighbourhood instead of the whole world.
-/// It answers exactly as a scan of the whole list would, in the same list order.
+/// An index of the world's objects by the grid squares their boxes and positions cover,
+/// so that finding what a box touches, or what stands near a place, looks at the
+/// neighbourhood instead of the whole world. It answers exactly as a scan of the whole
+/// list would, in the same list order.
 
+#include <zv/Object.h>
 #include <zv/ValueTypes.h>
 
 #include <cstdint>
-#include <unordered_map>
+#include <limits>
 #include <vector>
 
 namespace zv {
 
-class Object;
-
-/// The world's index of its solid objects by the squares of the grid their boxes cover.
+/// The world's index of its objects by the squares of the grid they cover. Each object
+/// keeps the place of its own entry, the entries hold the boxes and positions the
+/// searches test, and the squares lie in one flat block that grows to cover the world.
 class CollisionGrid {
 public:
   /// A new object of the world; it comes after every object added before it.
   void add(Object *object);
   /// Forgets the object; an object the grid does not know is ignored.
   void remove(Object *object);
-  /// The object's position, box or solidness changed.
+  /// The object's position, box, solidness or tags changed.
   void update(Object *object);
   /// Forgets every object.
   void clear();
 
-  /// Every indexed object other than skip whose world box touches or overlaps the box,
-  /// in the order in which they were added. They replace whatever out held.
+  /// Every solid indexed object other than skip whose world box touches or overlaps the
+  /// box, in the order in which they were added. They replace whatever out held.
   void collisions(const Box &box, const Object *skip, std::vector<Object *> &out) const;
+  /// Every indexed object, solid or not, with one of the tags and a world box that
+  /// touches or overlaps the box, in the order in which they were added.
+  void inBox(const Box &box, Tags tags, std::vector<Object *> &out) const;
+  /// Every indexed object with one of the tags whose position is at most distance from
+  /// where ((position - where).getLength()), in the order in which they were added.
+  void near(Vector where, float distance, Tags tags, std::vector<Object *> &out) const;
+  /// Every indexed object with one of the tags, in the order in which they were added.
+  void tagged(Tags tags, std::vector<Object *> &out) const;
 
 private:
+  static constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
   struct Span {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool everywhere = false; // too big to index, or not a number: always looked at
-    bool indexed = false;    // only solid objects are in the grid
     bool operator==(const Span &o) const {
       return left == o.left && top == o.top && right == o.right && bottom == o.bottom &&
-             everywhere == o.everywhere && indexed == o.indexed;
+             everywhere == o.everywhere;
     }
   };
+  // What the searches test of one object, kept here so they never visit the object.
   struct Entry {
+    Object *object = nullptr; // none while the slot is free
     std::uint64_t sequence = 0;
-    Span span;
+    Box box;
+    Vector position;
+    Tags tags = 0;
+    bool solid = false;
+    Span span; // the squares covering both the box and the position
   };
+  // A box as the overlap test reads it: each far edge as the corner plus the size, in
+  // float, as boxIntersectsBox() works it out, so that the answers are the same to the bit.
+  struct Reach {
+    float left, right, top, bottom;
+    // NaN is equal to nothing, itself included.
+    bool operator==(const Reach &o) const {
+      return left == o.left && right == o.right && top == o.top && bottom == o.bottom;
+    }
+  };
+  // An entry in a square, with its box, its place in the list and its object beside it,
+  // so that a search reads the square straight through and its hits visit no entry.
   struct Member {
+    Reach reach;
+    int slot;
     std::uint64_t sequence;
     Object *object;
   };
-  // The objects of one square, or of the "everywhere" list, in no particular order.
-  using Members = std::vector<Member>;
+  // The members of one square: solid ones apart, as collisions see only those.
+  struct Square {
+    std::vector<Member> solid;
+    std::vector<Member> other;
+  };
+  struct Hit {
+    std::uint64_t sequence;
+    Object *object;
+  };
 
-  static Span spanOf(const Box &box);
-  static std::int64_t key(int x, int y);
-  static void leave(Members &members, const Object *object);
-  void insertCells(Object *object, const Entry &entry);
-  void eraseCells(const Object *object, const Entry &entry);
-  // Adds the members whose boxes touch the box to the hits.
-  void test(const Members &members, const Box &box, const Object *skip) const;
+  // The squares from the least to the greatest edge; false for an edge not a number.
+  static bool squaresOf(const Reach &reach, Span &span);
+  // The squares an entry of the box and the position is listed in.
+  Span spanOf(const Reach &reach, Vector position) const;
+  // The squares a search of the box looks at.
+  Span queryOf(const Reach &reach) const;
+  static Reach reachOf(const Box &box);
+  int slotOf(const Object *object) const;
+  void fill(Entry &entry, Object *object) const;
+  Square *squareAt(int x, int y);
+  const Square *squareAt(int x, int y) const;
+  bool cover(const Span &span);
+  void insertSlot(int slot);
+  void eraseSlot(int slot);
+  // The entry's box, moved within the squares it is in, into each of them.
+  void moveReach(int slot);
+  // The hits of the test over the squares of the span, solid members only or all: the
+  // test in the squares, whose members' boxes are numbers, and the test of the entries
+  // looked at wherever they are.
+  template <typename Near, typename Anywhere>
+  void gather(const Span &span, bool solidOnly, Near inSquare, Anywhere anywhere) const;
+  void sortedHits(std::vector<Object *> &out) const;
 
-  std::unordered_map<const Object *, Entry> entries;
-  std::unordered_map<std::int64_t, Members> cells;
-  Members everywhere;
+  std::vector<Entry> entries;
+  std::vector<int> freeSlots;
+  // The squares from (originX, originY), columns wide, row by row.
+  std::vector<Square> squares;
+  int originX = 0, originY = 0, columns = 0, rows = 0;
+  Square everywhere;
   std::uint64_t nextSequence = 0;
-  // The hits of one query before they are put in order, kept between queries.
-  mutable Members hits;
+  // The hits of one search before they are put in order, kept between searches.
+  mutable std::vector<Hit> hits;
+  // The last search's box and its squares: a move searches the box it then stands in.
+  mutable Reach lastReach{NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER};
+  mutable Span lastSquares;
 };
 
 } // namespace zv

@@ -6,12 +6,27 @@
 #include <zv/ValueTypes.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace zv {
 
+class CollisionGrid;
 class Event;
 class Sprite;
+
+/// Marks of what an object is, one bit each, by which the world's searches choose
+/// (WorldManager::findNear() and the like): an object matches a search that names one
+/// of its tags.
+using Tags = std::uint32_t;
+/// Every object carries this tag.
+const Tags OBJECT_TAG = 1u << 0;
+/// View objects carry this tag too.
+const Tags VIEW_OBJECT_TAG = 1u << 1;
+/// The lowest tag left to games; the engine keeps the ones below it for itself.
+const Tags FIRST_GAME_TAG = 1u << 8;
+/// Every tag at once: a search that every object matches.
+const Tags ANY_TAG = ~0u;
 
 /// The highest drawing layer; the world draws layers 0 to MAX_ALTITUDE, lowest first.
 const int MAX_ALTITUDE = 4;
@@ -46,6 +61,11 @@ public:
   void setType(const std::string &newType) { type = newType; }
   /// The kind of object.
   const std::string &getType() const { return type; }
+  /// Adds tags to the ones the object carries (OBJECT_TAG from the start), and tells
+  /// the world so. A class gives its objects its tag in its constructor.
+  void addTags(Tags more);
+  /// The tags the object carries.
+  Tags getTags() const { return tags; }
   /// Places the object at where, in world cells, and tells the world so.
   void setPosition(Vector where);
   /// The position, in world cells.
@@ -116,8 +136,13 @@ protected:
   void setDrawnAnywhere(bool value) { drawnAnywhere = value; }
 
 private:
+  // The world's index keeps the place of the object's entry here.
+  friend class CollisionGrid;
+
   int id;
   std::string type = "Object";
+  Tags tags = OBJECT_TAG;
+  int gridSlot = -1;
   Vector position;
   int altitude = 2;
   Solidness solidness = HARD;

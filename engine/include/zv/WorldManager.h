@@ -51,6 +51,22 @@ public:
 
   /// The solid objects the object would touch or overlap if it stood at where.
   ObjectList getCollisions(Object *object, Vector where) const;
+  /// What is near here: the world's objects carrying one of the tags whose world boxes
+  /// touch or overlap the box (closed intervals, as boxIntersectsBox()), solid or not, in
+  /// list order. They replace whatever out held. The search looks at the neighbourhood
+  /// of the box, not at the whole world.
+  void findInBox(const Box &box, Tags tags, std::vector<Object *> &out) const {
+    grid.inBox(box, tags, out);
+  }
+  /// What is near here: the world's objects carrying one of the tags whose positions lie
+  /// at most distance from where (Euclidean, (position - where).getLength() in float),
+  /// solid or not, in list order. They replace whatever out held.
+  void findNear(Vector where, float distance, Tags tags, std::vector<Object *> &out) const {
+    grid.near(where, distance, tags, out);
+  }
+  /// The world's objects carrying one of the tags, wherever they are, in list order.
+  /// They replace whatever out held.
+  void findTagged(Tags tags, std::vector<Object *> &out) const { grid.tagged(tags, out); }
   /// 0 when the object now stands at where, -1 when a hard object blocked the move.
   /// A solid mover and each solid object it would touch there get an EventCollision; a
   /// move from touching the boundary to wholly outside it sends the mover an EventOut.

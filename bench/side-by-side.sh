@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The world and game benchmarks (WorldBench.cpp, GameBench.cpp) of this tree against the
+# same two sources built at an earlier revision, run in turns in one sitting: prints each
+# figure's range over the repeats on both sides and the ratio of their medians, with its
+# range.
+#
+#   bench/side-by-side.sh REVISION [REPEATS] [FILTER]
+#
+# The earlier tree is checked out in a scratch directory under build/side-by-side/ and
+# removed afterwards; this tree's benchmarks are built in build/default.
+set -euo pipefail
+
+if [[ $# -lt 1 ]]; then
+  echo "usage: $0 REVISION [REPEATS] [FILTER]" >&2
+  exit 2
+fi
+revision=$1
+repeats=${2:-5}
+filter=${3:-BM_TowerTargetSearch|BM_WorldPass|BM_HeadlessGame}
+
+root=$(git rev-parse --show-toplevel)
+scratch=$root/build/side-by-side
+before=$scratch/before
+results=$scratch/results
+jobs=${ZV_JOBS:-4}
+
+cleanup() {
+  git -C "$root" worktree remove --force "$before" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+rm -rf "$results"
+mkdir -p "$results"
+cleanup
+git -C "$root" worktree add --detach "$before" "$revision" >/dev/null
+# The same benchmark sources on both sides.
+cp "$root"/bench/WorldBench.cpp "$root"/bench/GameBench.cpp "$before/bench/"
+
+build() {
+  (cd "$1" && cmake --preset default >/dev/null &&
+    cmake --build --preset default -j"$jobs" --target zv_bench run-dir >/dev/null)
+}
+echo "building $revision and this tree" >&2
+build "$before"
+build "$root"
+
+# Each side runs from its own run directory, where the games find their data.
+run() {
+  (cd "$1/build/default/run" &&
+    ../zv_bench --benchmark_filter="$filter" --benchmark_out="$2" \
+      --benchmark_out_format=json >/dev/null 2>&1)
+}
+for ((i = 1; i <= repeats; ++i)); do
+  echo "round $i of $repeats" >&2
+  # Turns alternate, so that neither side always runs on the warmer machine.
+  if ((i % 2)); then
+    run "$before" "$results/before-$i.json"
+    run "$root" "$results/after-$i.json"
+  else
+    run "$root" "$results/after-$i.json"
+    run "$before" "$results/before-$i.json"
+  fi
+done
+
+python3 - "$results" "$revision" <<'EOF'
+import glob, json, statistics, sys
+
+results, revision = sys.argv[1], sys.argv[2]
+
+def figures(side):
+    table = {}
+    for path in sorted(glob.glob(f"{results}/{side}-*.json")):
+        for run in json.load(open(path))["benchmarks"]:
+            if run.get("run_type") != "iteration":
+                continue
+            name = run["name"]
+            if "passes_per_s" in run:
+                value, unit = run["passes_per_s"], "passes/s"
+            elif name.startswith("BM_WorldPass"):
+                value, unit = 1e9 / run["items_per_second"], "ns/object"
+            else:
+                value, unit = run["real_time"], run["time_unit"]
+            table.setdefault(name, (unit, []))[1].append(value)
+    return table
+
+before, after = figures("before"), figures("after")
+print(f"before: {revision}; after: this tree; {len(next(iter(after.values()))[1])} rounds")
+print(f"{'benchmark':44} {'unit':10} {'before':>21} {'after':>21} {'speed-up':>7} {'range':>13}")
+for name, (unit, late) in after.items():
+    if name not in before:
+        continue
+    early = before[name][1]
+    # A rate grows as the code speeds up, a time shrinks.
+    faster = unit == "passes/s"
+    ratio = lambda b, a: a / b if faster else b / a
+    pairs = [ratio(b, a) for b, a in zip(early, late)]
+    print(f"{name:44} {unit:10} {min(early):10.4g}-{max(early):<10.4g} "
+          f"{min(late):10.4g}-{max(late):<10.4g} "
+          f"{ratio(statistics.median(early), statistics.median(late)):6.2f}x "
+          f"{min(pairs):5.2f}-{max(pairs):.2f}x")
+EOF
