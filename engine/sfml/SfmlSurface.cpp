@@ -104,10 +104,12 @@ void SfmlSurface::drawCell(float column, float row, char character, Color color,
 
 // A frame that the window shows already is not presented again, nor one whose window
 // has gone: the driver's copy to a window that is no more can fail in the driver itself.
+// Drawing asks the server about the window, so a loss is known before the copy.
 void SfmlSurface::display() {
   if (isWindowLost())
     return;
-  if (!renderer || renderer->flush(*window))
+  const bool newPicture = !renderer || renderer->flush(*window);
+  if (newPicture && !isWindowLost())
     window->display();
 }
 
