@@ -51,6 +51,15 @@ Enemy::Enemy(Queue *queue) {
   waypoint = head ? head->getNext() : nullptr;
 }
 
+Enemy::Enemy(Queue *queue, const EnemyKind &kind) : Enemy(queue) {
+  builtAs = &kind;
+  setHealth(healthAt(kind, getWaveState().wave));
+  reward = kind.reward;
+  kindName = kind.name;
+  setSprite(zv::ResourceManager::getInstance().getSprite(kind.sprite.label));
+  setSpeed(kind.speed);
+}
+
 Enemy::~Enemy() {
   for (Watcher *watcher : watchers)
     watcher->enemyGone(this);
@@ -60,12 +69,9 @@ Enemy::~Enemy() {
     state.remainingView->setValue(state.remaining);
 }
 
-void Enemy::becomeKind(const EnemyKind &kind) {
-  setHealth(healthAt(kind, getWaveState().wave));
-  reward = kind.reward;
-  kindName = kind.name;
-  setSprite(zv::ResourceManager::getInstance().getSprite(kind.sprite.label));
-  setSpeed(kind.speed);
+void Enemy::resetSpeed() {
+  if (builtAs)
+    setSpeed(builtAs->speed);
 }
 
 bool Enemy::addWatcher(Watcher *watcher) {

@@ -24,12 +24,15 @@ public:
 
   // Queues up at the entrance, at the end of the wave's queue when given one.
   explicit Enemy(Queue *queue = nullptr);
+  // An enemy of the kind, with its health at the current wave, its reward, name, sprite
+  // and speed.
+  Enemy(Queue *queue, const EnemyKind &kind);
   // Tells its watchers it is gone and counts itself out of the wave.
   ~Enemy() override;
 
   int eventHandler(const zv::Event &event) override;
   // Back to the kind's own speed; the plain enemy has none.
-  virtual void resetSpeed() {}
+  virtual void resetSpeed();
 
   // Stores the health, or destroys the enemy when none is left.
   void setHealth(int newHealth);
@@ -48,14 +51,11 @@ public:
   bool isWatchedBy(const Watcher *watcher) const;
   int getWatcherCount() const { return static_cast<int>(watchers.size()); }
 
-protected:
-  // Takes on the kind's health at the current wave, its reward, name, sprite and speed.
-  void becomeKind(const EnemyKind &kind);
-
 private:
   void handleStep();
   void handleCollision(const zv::Event &event);
 
+  const EnemyKind *builtAs = nullptr;
   int health = 1;
   int damage = 1;
   Path *waypoint = nullptr;

@@ -7,15 +7,54 @@
 
 #include <climits>
 
-// name, sprite, speed, health per wave and its base, reward
-// clang-format off
-const EnemyKind LIGHT_ENEMY = {
-    "Light", {"lightEnemy", "sprites/light-enemy-spr.txt"}, 0.15f, 4, 10, 10};
-const EnemyKind MEDIUM_ENEMY = {
-    "Medium", {"mediumEnemy", "sprites/medium-enemy-spr.txt"}, 0.1f, 8, 30, 15};
-const EnemyKind HEAVY_ENEMY = {
-    "Heavy", {"heavyEnemy", "sprites/heavy-enemy-spr.txt"}, 0.05f, 16, 80, 25};
-// clang-format on
+namespace {
+template <class Kind> Enemy *buildAt(Enemy::Queue *queue) {
+  return new Kind(queue);
+}
+} // namespace
+
+const EnemyKind LIGHT_ENEMY = [] {
+  EnemyKind kind;
+  kind.name = "Light";
+  kind.sprite = {"lightEnemy", "sprites/light-enemy-spr.txt", 8};
+  kind.speed = 0.15f;
+  kind.healthPerWave = 4;
+  kind.healthBase = 10;
+  kind.reward = 10;
+  kind.count = 2; // 2 × n
+  kind.spawnPlace = 3;
+  kind.build = buildAt<LightEnemy>;
+  return kind;
+}();
+
+const EnemyKind MEDIUM_ENEMY = [] {
+  EnemyKind kind;
+  kind.name = "Medium";
+  kind.sprite = {"mediumEnemy", "sprites/medium-enemy-spr.txt", 9};
+  kind.speed = 0.1f;
+  kind.healthPerWave = 8;
+  kind.healthBase = 30;
+  kind.reward = 15;
+  kind.count = 1; // n
+  kind.spawnPlace = 2;
+  kind.build = buildAt<MediumEnemy>;
+  return kind;
+}();
+
+const EnemyKind HEAVY_ENEMY = [] {
+  EnemyKind kind;
+  kind.name = "Heavy";
+  kind.sprite = {"heavyEnemy", "sprites/heavy-enemy-spr.txt", 10};
+  kind.speed = 0.05f;
+  kind.healthPerWave = 16;
+  kind.healthBase = 80;
+  kind.reward = 25;
+  kind.count = 1; // n / 3
+  kind.everyWaves = 3;
+  kind.spawnPlace = 1;
+  kind.build = buildAt<HeavyEnemy>;
+  return kind;
+}();
 
 const EnemyKind *const ENEMY_KINDS[] = {&LIGHT_ENEMY, &MEDIUM_ENEMY, &HEAVY_ENEMY};
 const int ENEMY_KIND_COUNT = sizeof ENEMY_KINDS / sizeof ENEMY_KINDS[0];
@@ -26,4 +65,8 @@ int healthAt(const EnemyKind &kind, int wave) {
   if (!(health < static_cast<double>(INT_MAX)))
     return INT_MAX;
   return static_cast<int>(health);
+}
+
+int countAt(const EnemyKind &kind, int wave) {
+  return kind.count * wave / kind.everyWaves;
 }

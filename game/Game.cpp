@@ -1,20 +1,14 @@
 #include "Game.h"
 
 #include "Bank.h"
-#include "BeamTower.h"
 #include "Digest.h"
 #include "EnemyKind.h"
 #include "GameStart.h"
-#include "GunTower.h"
 #include "Health.h"
-#include "HeavyEnemy.h"
-#include "LightEnemy.h"
-#include "MediumEnemy.h"
 #include "Path.h"
 #include "PathState.h"
 #include "Reticle.h"
 #include "RoadView.h"
-#include "RocketTower.h"
 #include "TowerKind.h"
 #include "WaveView.h"
 #include <zv/DisplayManager.h>
@@ -26,9 +20,10 @@
 #include <zv/ResourceManager.h>
 #include <zv/WorldManager.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -39,47 +34,40 @@ const char TOWER_MISSING[] = "ERROR  Failed to load Tower sprite, shutting down"
 
 struct ManifestEntry {
   bool sound;
-  const char *label;
-  const char *file;
+  ResourceFile file;
   const char *missing; // the message when an essential sprite fails, else none
 };
 
-// Lists a kind's file once, however many kinds share it.
-void add(std::vector<ManifestEntry> &entries, bool sound, const ResourceFile &file,
-         const char *missing) {
-  for (const ManifestEntry &entry : entries)
-    if (entry.sound == sound && std::strcmp(entry.label, file.label) == 0)
-      return;
-  entries.push_back({sound, file.label, file.file, missing});
-}
+// The files of the game itself; the kinds bring the others.
+const ManifestEntry GAME_FILES[] = {
+    {false, {"reticle", "sprites/reticle-spr.txt", 1}, RETICLE_MISSING},
+    {false, {"tower", "sprites/tower-spr.txt", 2}, TOWER_MISSING},
+    {false, {"path", "sprites/path-spr.txt", 6}, nullptr},
+    {false, {"enemy", "sprites/enemy-spr.txt", 7}, nullptr},
+    {false, {"projectile", "sprites/projectile-spr.txt", 11}, nullptr},
+    {false, {"GameStart", "sprites/gamestart-spr.txt", 15}, nullptr},
+};
 
-// Every sprite and sound of the game, in the order they are loaded: the order the game
-// has always had, which the resource tables keep. A kind added to the tables later brings
-// its files after these.
+// Every sprite and sound of the game, each once, in its place in the order of loading.
 std::vector<ManifestEntry> manifest() {
-  std::vector<ManifestEntry> entries = {
-      {false, "reticle", "sprites/reticle-spr.txt", RETICLE_MISSING},
-      {false, "tower", "sprites/tower-spr.txt", TOWER_MISSING},
-  };
-  for (const TowerKind *kind : {&BEAM_TOWER, &GUN_TOWER, &ROCKET_TOWER})
-    add(entries, false, kind->sprite, TOWER_MISSING);
-  entries.push_back({false, "path", "sprites/path-spr.txt", nullptr});
-  entries.push_back({false, "enemy", "sprites/enemy-spr.txt", nullptr});
-  for (const EnemyKind *kind : {&LIGHT_ENEMY, &MEDIUM_ENEMY, &HEAVY_ENEMY})
-    add(entries, false, kind->sprite, nullptr);
-  entries.push_back({false, "projectile", "sprites/projectile-spr.txt", nullptr});
-  for (const TowerKind *kind : {&GUN_TOWER, &BEAM_TOWER, &ROCKET_TOWER})
-    add(entries, false, kind->projectileSprite, nullptr);
-  entries.push_back({false, "GameStart", "sprites/gamestart-spr.txt", nullptr});
-  for (const TowerKind *kind : {&GUN_TOWER, &ROCKET_TOWER, &BEAM_TOWER})
-    add(entries, true, kind->sound, nullptr);
+  std::vector<ManifestEntry> entries(std::begin(GAME_FILES), std::end(GAME_FILES));
   for (int i = 0; i < TOWER_KIND_COUNT; ++i) {
-    add(entries, false, TOWER_KINDS[i]->sprite, TOWER_MISSING);
-    add(entries, false, TOWER_KINDS[i]->projectileSprite, nullptr);
-    add(entries, true, TOWER_KINDS[i]->sound, nullptr);
+    entries.push_back({false, TOWER_KINDS[i]->sprite, TOWER_MISSING});
+    entries.push_back({false, TOWER_KINDS[i]->projectileSprite, nullptr});
+    entries.push_back({true, TOWER_KINDS[i]->sound, nullptr});
   }
   for (int i = 0; i < ENEMY_KIND_COUNT; ++i)
-    add(entries, false, ENEMY_KINDS[i]->sprite, nullptr);
+    entries.push_back({false, ENEMY_KINDS[i]->sprite, nullptr});
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const ManifestEntry &a, const ManifestEntry &b) {
+                     return a.file.loadPlace < b.file.loadPlace;
+                   });
+  // A file that kinds share comes once.
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const ManifestEntry &a, const ManifestEntry &b) {
+                              return a.file.loadPlace == b.file.loadPlace;
+                            }),
+                entries.end());
   return entries;
 }
 
@@ -92,15 +80,16 @@ int loadResources() {
   zv::ResourceManager &resources = zv::ResourceManager::getInstance();
   int result = 0;
   for (const ManifestEntry &entry : manifest()) {
+    const ResourceFile &file = entry.file;
     if (entry.sound) {
-      resources.loadSound(entry.file, entry.label);
+      resources.loadSound(file.file, file.label);
       continue;
     }
-    if (resources.loadSprite(entry.file, entry.label) != 0 && entry.missing) {
+    if (resources.loadSprite(file.file, file.label) != 0 && entry.missing) {
       zv::LogManager::getInstance().writeLog("%s", entry.missing);
       // The game ends before its window shows anything, so the terminal hears it too.
       std::fprintf(stderr, "Could not load the sprite file %s from the working directory %s\n",
-                   entry.file, zv::workingDirectory().c_str());
+                   file.file, zv::workingDirectory().c_str());
       zv::GameManager::getInstance().shutDown();
       result = -1;
     }

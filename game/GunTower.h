@@ -1,7 +1,6 @@
 #pragma once
 // A tower that fires bullet projectiles.
 
-#include "BulletProjectile.h"
 #include "Tower.h"
 #include "TowerKind.h"
 
@@ -9,13 +8,5 @@ extern const TowerKind GUN_TOWER; // its row in TowerKind.cpp
 
 class GunTower : public Tower {
 public:
-  explicit GunTower(zv::Vector where) : Tower(where) { becomeKind(GUN_TOWER); }
-
-  void fire() override {
-    showWord(GUN_TOWER);
-    playSound(GUN_TOWER);
-    if (getTarget())
-      launch(GUN_TOWER, new BulletProjectile());
-  }
-  int upgrade() override { return buyLevel(GUN_TOWER); }
+  explicit GunTower(zv::Vector where) : Tower(where, GUN_TOWER) {}
 };

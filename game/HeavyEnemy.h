@@ -8,6 +8,5 @@ extern const EnemyKind HEAVY_ENEMY; // its row in EnemyKind.cpp
 
 class HeavyEnemy : public Enemy {
 public:
-  explicit HeavyEnemy(Queue *queue = nullptr) : Enemy(queue) { becomeKind(HEAVY_ENEMY); }
-  void resetSpeed() override { setSpeed(HEAVY_ENEMY.speed); }
+  explicit HeavyEnemy(Queue *queue = nullptr) : Enemy(queue, HEAVY_ENEMY) {}
 };

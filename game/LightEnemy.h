@@ -8,6 +8,5 @@ extern const EnemyKind LIGHT_ENEMY; // its row in EnemyKind.cpp
 
 class LightEnemy : public Enemy {
 public:
-  explicit LightEnemy(Queue *queue = nullptr) : Enemy(queue) { becomeKind(LIGHT_ENEMY); }
-  void resetSpeed() override { setSpeed(LIGHT_ENEMY.speed); }
+  explicit LightEnemy(Queue *queue = nullptr) : Enemy(queue, LIGHT_ENEMY) {}
 };

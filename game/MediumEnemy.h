@@ -8,6 +8,5 @@ extern const EnemyKind MEDIUM_ENEMY; // its row in EnemyKind.cpp
 
 class MediumEnemy : public Enemy {
 public:
-  explicit MediumEnemy(Queue *queue = nullptr) : Enemy(queue) { becomeKind(MEDIUM_ENEMY); }
-  void resetSpeed() override { setSpeed(MEDIUM_ENEMY.speed); }
+  explicit MediumEnemy(Queue *queue = nullptr) : Enemy(queue, MEDIUM_ENEMY) {}
 };

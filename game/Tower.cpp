@@ -33,6 +33,16 @@ Tower::Tower(zv::Vector where) {
   setPosition(where);
 }
 
+Tower::Tower(zv::Vector where, const TowerKind &kind) : Tower(where) {
+  builtAs = &kind;
+  setType(kind.type);
+  setSprite(zv::ResourceManager::getInstance().getSprite(kind.sprite.label));
+  setSpriteSlowdown(0);
+  range = kind.range;
+  cooldown = kind.cooldown;
+  damage = kind.damage;
+}
+
 Tower::~Tower() {
   for (Enemy *enemy : watched)
     enemy->forgetWatcher(this);
@@ -95,14 +105,24 @@ void Tower::draw() {
                                                color, false);
 }
 
-void Tower::becomeKind(const TowerKind &kind) {
-  builtAs = &kind;
-  setType(kind.type);
-  setSprite(zv::ResourceManager::getInstance().getSprite(kind.sprite.label));
-  setSpriteSlowdown(0);
-  range = kind.range;
-  cooldown = kind.cooldown;
-  damage = kind.damage;
+void Tower::fire() {
+  if (!builtAs)
+    return;
+  const TowerKind &kind = *builtAs;
+  if (kind.wordFlashes) {
+    flashWord(kind);
+    playSound(kind);
+    launch(kind);
+    showWord(kind);
+    return;
+  }
+  showWord(kind);
+  playSound(kind);
+  launch(kind);
+}
+
+int Tower::upgrade() {
+  return builtAs ? buyLevel(*builtAs) : 1;
 }
 
 void Tower::showWord(const TowerKind &kind) {
@@ -119,7 +139,10 @@ void Tower::playSound(const TowerKind &kind) {
     sound->play();
 }
 
-void Tower::launch(const TowerKind &kind, Projectile *projectile) {
+void Tower::launch(const TowerKind &kind) {
+  if (!target)
+    return;
+  Projectile *projectile = kind.projectile();
   projectile->setSprite(zv::ResourceManager::getInstance().getSprite(kind.projectileSprite.label));
   projectile->setDamage(damage);
   projectile->setAimPoint(target->getPosition());

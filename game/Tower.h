@@ -8,21 +8,23 @@
 #include <vector>
 
 class Enemy;
-class Projectile;
 struct TowerKind;
 
 class Tower : public zv::Object, public Watcher {
 public:
+  // The plain tower, of no kind.
   explicit Tower(zv::Vector where);
+  // A tower of the kind: its type, sprite and values.
+  Tower(zv::Vector where, const TowerKind &kind);
   // Leaves the watcher lists it is on.
   ~Tower() override;
 
   int eventHandler(const zv::Event &event) override;
   void draw() override;
-  // One shot at the target; the plain tower has none.
-  virtual void fire() {}
+  // One shot of the kind at the target; the plain tower has none.
+  virtual void fire();
   // 0 when a level was bought, 1 when refused; the plain tower refuses silently.
-  virtual int upgrade() { return 1; }
+  virtual int upgrade();
 
   // Loses its target, whatever it aims at by then, and searches again at its next step.
   void enemyGone(Enemy *enemy) override;
@@ -40,9 +42,7 @@ public:
   // The kind it became; none for the plain tower.
   const TowerKind *getKind() const { return builtAs; }
 
-protected:
-  // Takes on the kind's type, sprite and values.
-  void becomeKind(const TowerKind &kind);
+private:
   // The kind's word floats beside the tower for two steps.
   void showWord(const TowerKind &kind);
   // The kind's word straight into the frame being built: seen for this one frame, under
@@ -50,12 +50,11 @@ protected:
   void flashWord(const TowerKind &kind);
   // The kind's sound, if it was loaded.
   void playSound(const TowerKind &kind);
-  // Sends the projectile at the target, from the tower.
-  void launch(const TowerKind &kind, Projectile *projectile);
+  // Sends a projectile of the kind at the target, from the tower.
+  void launch(const TowerKind &kind);
   // Buys the next level if the bank holds its price; otherwise shows what it costs.
   int buyLevel(const TowerKind &kind);
 
-private:
   const TowerKind *builtAs = nullptr;
   Enemy *target = nullptr;
   int level = 0;

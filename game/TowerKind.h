@@ -6,23 +6,28 @@
 #include <zv/EventKeyboard.h>
 #include <zv/ValueTypes.h>
 
+class Projectile;
 class Tower;
 
 struct TowerKind {
-  zv::Key key; // chooses the kind on the reticle
-  char marker; // drawn on the reticle while the kind is chosen
-  int price;   // to build, and the base of every upgrade's price
-  const char *type;
+  const char *name = "";           // as the title screen and the texts of the game call it
+  zv::Key key = zv::UNDEFINED_KEY; // chooses the kind on the reticle
+  char marker = ' ';               // drawn on the reticle while the kind is chosen
+  int price = 0;                   // to build, and the base of every upgrade's price
+  const char *type = "";
   ResourceFile sprite; // the tower's, also shown by the reticle while the kind is chosen
-  float range;
-  int cooldown;
-  int damage;
-  int cooldownDecrease; // per upgrade
-  float rangeIncrease;  // per upgrade
-  const char *word;     // called out at every shot
+  float range = 0;
+  int cooldown = 1;
+  int damage = 0;
+  int cooldownDecrease = 0; // per upgrade
+  float rangeIncrease = 0;  // per upgrade
+  const char *word = "";    // called out at every shot
+  bool wordFlashes = false; // also written straight into the frame of the shot
   ResourceFile sound;
+  Projectile *(*projectile)() = nullptr; // a new shot of the kind
   ResourceFile projectileSprite;
-  Tower *(*build)(zv::Vector where); // a new tower of the kind, standing there
+  // A new tower of the kind, standing there.
+  Tower *(*build)(zv::Vector where) = nullptr;
 };
 
 // Every kind, in the order of the reticle's choices 1, 2, 3, ...

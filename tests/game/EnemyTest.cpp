@@ -4,6 +4,7 @@
 #include "GameTestKit.h"
 
 #include "Bank.h"
+#include "EnemyKind.h"
 #include "Health.h"
 #include "HeavyEnemy.h"
 #include "LightEnemy.h"
@@ -15,23 +16,20 @@
 #include "WaveView.h"
 #include "Waves.h"
 #include <zv/EventCollision.h>
+#include <zv/Sprite.h>
 
 #include <climits>
+#include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
 using zv::Vector;
 
+// The kinds by their place in the table: light, medium, heavy.
 Enemy *makeEnemy(int kind) {
-  switch (kind) {
-  case 0:
-    return new LightEnemy();
-  case 1:
-    return new MediumEnemy();
-  default:
-    return new HeavyEnemy();
-  }
+  return ENEMY_KINDS[kind]->build(nullptr);
 }
 
 const char *KIND_NAMES[] = {"Light", "Medium", "Heavy"};
@@ -423,5 +421,56 @@ TEST_F(EntranceQueueWithoutEnemySprite, StepsByTwoCellsToFreePlaces) {
           << "enemy " << i << " queued onto enemy " << j;
   }
 }
+
+// ---- Every kind of the table ---------------------------------------------------------
+
+TEST(EnemyKindTable, GivesEachKindItsOwnNameSpriteAndPlaceInTheQueue) {
+  ASSERT_GE(ENEMY_KIND_COUNT, 1);
+  std::set<std::string> names, sprites;
+  std::set<int> places;
+  for (int i = 0; i < ENEMY_KIND_COUNT; ++i) {
+    const EnemyKind &kind = *ENEMY_KINDS[i];
+    SCOPED_TRACE(kind.name);
+    EXPECT_FALSE(std::string(kind.name).empty());
+    EXPECT_TRUE(names.insert(kind.name).second);
+    EXPECT_TRUE(sprites.insert(kind.sprite.label).second);
+    EXPECT_TRUE(places.insert(kind.spawnPlace).second);
+    EXPECT_GT(kind.speed, 0);
+    EXPECT_GT(kind.reward, 0);
+    EXPECT_GT(kind.healthBase, 0);
+    EXPECT_GE(kind.count, 1);
+    EXPECT_GE(kind.everyWaves, 1);
+    EXPECT_NE(kind.build, nullptr);
+  }
+}
+
+class EachEnemyKind : public ::testing::TestWithParam<const EnemyKind *> {};
+
+TEST_P(EachEnemyKind, IsBuiltAsItsRowSaysAtEveryWave) {
+  const EnemyKind &kind = *GetParam();
+  kit::Field field;
+  for (int wave = 1; wave <= 8; ++wave) {
+    SCOPED_TRACE(::testing::Message() << "wave " << wave);
+    getWaveState().wave = wave;
+    std::unique_ptr<Enemy> enemy(kind.build(nullptr));
+    EXPECT_EQ(enemy->getKindName(), kind.name);
+    EXPECT_EQ(enemy->getHealth(), static_cast<int>(kind.healthPerWave * wave +
+                                                   kind.healthBase * std::pow(1.3, wave - 1)));
+    EXPECT_EQ(enemy->getReward(), kind.reward);
+    EXPECT_EQ(enemy->getType(), "Enemy");
+    ASSERT_NE(enemy->getSprite(), nullptr);
+    EXPECT_EQ(enemy->getSprite()->getLabel(), kind.sprite.label);
+    EXPECT_FLOAT_EQ(enemy->getSpeed(), kind.speed);
+    enemy->setSpeed(0);
+    enemy->resetSpeed();
+    EXPECT_FLOAT_EQ(enemy->getSpeed(), kind.speed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EnemyKinds, EachEnemyKind,
+                         ::testing::ValuesIn(ENEMY_KINDS, ENEMY_KINDS + ENEMY_KIND_COUNT),
+                         [](const ::testing::TestParamInfo<const EnemyKind *> &kind) {
+                           return std::string(kind.param->name);
+                         });
 
 } // namespace

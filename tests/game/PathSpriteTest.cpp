@@ -1,6 +1,9 @@
 // Checks the hand-drawn sprite files: that each one is well formed, and that
 // the road tiles join into one continuous road whichever way the path turns.
 
+#include "EnemyKind.h"
+#include "TowerKind.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,11 +22,11 @@ struct SpriteFile {
   std::vector<std::vector<std::string>> frames;
 };
 
-// Reads a sprite file strictly: headers in order, every row exactly `width`
-// long, "end" after each frame, "eof" last, and a line end after every line.
-SpriteFile readSpriteFile(const std::string &name) {
+// Reads a sprite file of the tree strictly: headers in order, every row exactly
+// `width` long, "end" after each frame, "eof" last, and a line end after every line.
+SpriteFile readSpriteAt(const std::string &name, const std::string &file) {
   SpriteFile sprite;
-  std::ifstream in(std::string(ZV_SOURCE_DIR) + "/sprites/" + name + "-spr.txt", std::ios::binary);
+  std::ifstream in(std::string(ZV_SOURCE_DIR) + "/" + file, std::ios::binary);
   EXPECT_TRUE(in.is_open()) << name;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_TRUE(!text.empty() && text.back() == '\n') << name << ": last line has no line end";
@@ -61,31 +64,61 @@ SpriteFile readSpriteFile(const std::string &name) {
   return sprite;
 }
 
-TEST(SpriteFiles, AreWellFormedWithTheSizesTheGameExpects) {
+SpriteFile readSpriteFile(const std::string &name) {
+  return readSpriteAt(name, "sprites/" + name + "-spr.txt");
+}
+
+// The sizes that any sprite of its sort must keep.
+struct SpriteBounds {
+  int minFrames, maxFrames, minWidth, maxWidth, minHeight, maxHeight;
+};
+
+void expectWithin(const SpriteFile &s, const SpriteBounds &b) {
   const std::set<std::string> colors = {"black", "red",     "green", "yellow",
                                         "blue",  "magenta", "cyan",  "white"};
+  const int frames = static_cast<int>(s.frames.size());
+  EXPECT_TRUE(frames >= b.minFrames && frames <= b.maxFrames) << frames << " frames";
+  EXPECT_TRUE(s.width >= b.minWidth && s.width <= b.maxWidth) << "width " << s.width;
+  EXPECT_TRUE(s.height >= b.minHeight && s.height <= b.maxHeight) << "height " << s.height;
+  EXPECT_EQ(colors.count(s.color), 1u) << "colour \"" << s.color << "\"";
+}
+
+TEST(SpriteFiles, AreWellFormedWithTheSizesTheGameExpects) {
   struct Case {
     const char *name;
-    int minFrames, maxFrames, minWidth, maxWidth, minHeight, maxHeight;
+    SpriteBounds bounds;
   };
   const Case cases[] = {
-      {"reticle", 2, 2, 3, 3, 3, 3},         {"tower", 1, 1, 3, 3, 3, 3},
-      {"gun-tower", 1, 1, 3, 3, 3, 3},       {"rocket-tower", 1, 1, 3, 3, 3, 3},
-      {"beam-tower", 1, 1, 3, 3, 3, 3},      {"path", 13, 13, 5, 5, 4, 4},
-      {"enemy", 1, 1, 2, 2, 1, 1},           {"light-enemy", 1, 2, 1, 2, 1, 1},
-      {"medium-enemy", 1, 2, 2, 3, 1, 1},    {"heavy-enemy", 1, 2, 3, 3, 1, 2},
-      {"projectile", 1, 1, 1, 1, 1, 1},      {"bullet-projectile", 1, 1, 1, 1, 1, 1},
-      {"beam-projectile", 1, 1, 1, 1, 1, 1}, {"rocket-projectile", 1, 1, 1, 1, 1, 1},
-      {"gamestart", 2, 8, 1, 63, 1, 22}, // must show whole on a 64 x 24 screen
+      {"reticle", {2, 2, 3, 3, 3, 3}},         {"tower", {1, 1, 3, 3, 3, 3}},
+      {"gun-tower", {1, 1, 3, 3, 3, 3}},       {"rocket-tower", {1, 1, 3, 3, 3, 3}},
+      {"beam-tower", {1, 1, 3, 3, 3, 3}},      {"path", {13, 13, 5, 5, 4, 4}},
+      {"enemy", {1, 1, 2, 2, 1, 1}},           {"light-enemy", {1, 2, 1, 2, 1, 1}},
+      {"medium-enemy", {1, 2, 2, 3, 1, 1}},    {"heavy-enemy", {1, 2, 3, 3, 1, 2}},
+      {"projectile", {1, 1, 1, 1, 1, 1}},      {"bullet-projectile", {1, 1, 1, 1, 1, 1}},
+      {"beam-projectile", {1, 1, 1, 1, 1, 1}}, {"rocket-projectile", {1, 1, 1, 1, 1, 1}},
+      {"gamestart", {2, 8, 1, 63, 1, 22}}, // must show whole on a 64 x 24 screen
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const SpriteFile s = readSpriteFile(c.name);
-    const int frames = static_cast<int>(s.frames.size());
-    EXPECT_TRUE(frames >= c.minFrames && frames <= c.maxFrames) << frames << " frames";
-    EXPECT_TRUE(s.width >= c.minWidth && s.width <= c.maxWidth) << "width " << s.width;
-    EXPECT_TRUE(s.height >= c.minHeight && s.height <= c.maxHeight) << "height " << s.height;
-    EXPECT_EQ(colors.count(s.color), 1u) << "colour \"" << s.color << "\"";
+    expectWithin(readSpriteFile(c.name), c.bounds);
+  }
+}
+
+// Whatever kinds the tables hold: a tower as wide and high as the reticle over it, a shot
+// of one cell, an enemy of a few cells in a row or two.
+TEST(SpriteFiles, OfEveryKindAreWellFormedWithTheSizesOfTheirSort) {
+  const SpriteBounds tower = {1, 1, 3, 3, 3, 3}, shot = {1, 1, 1, 1, 1, 1},
+                     enemy = {1, 2, 1, 3, 1, 2};
+  for (int i = 0; i < TOWER_KIND_COUNT; ++i) {
+    const TowerKind &kind = *TOWER_KINDS[i];
+    SCOPED_TRACE(kind.type);
+    expectWithin(readSpriteAt(kind.sprite.label, kind.sprite.file), tower);
+    expectWithin(readSpriteAt(kind.projectileSprite.label, kind.projectileSprite.file), shot);
+  }
+  for (int i = 0; i < ENEMY_KIND_COUNT; ++i) {
+    const EnemyKind &kind = *ENEMY_KINDS[i];
+    SCOPED_TRACE(kind.name);
+    expectWithin(readSpriteAt(kind.sprite.label, kind.sprite.file), enemy);
   }
 }
 

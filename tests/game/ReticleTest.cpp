@@ -9,9 +9,12 @@
 #include "LightEnemy.h"
 #include "Reticle.h"
 #include "RocketTower.h"
+#include "TowerKind.h"
 #include <zv/EventKeyboard.h>
 #include <zv/EventMouse.h>
 #include <zv/Sprite.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         keyCase("EscapeReleasedClears", 3, zv::ESCAPE, zv::KEY_RELEASED, 0),
         keyCase("EscapeHeldClears", 2, zv::ESCAPE, zv::KEY_DOWN, 0),
         keyCase("AnotherKeyChangesNothing", 2, zv::B, zv::KEY_PRESSED, 2),
-        keyCase("FourIsNoKind", 2, zv::NUM4, zv::KEY_PRESSED, 2),
+        // With three kinds, 4.
+        keyCase("TheDigitAfterTheLastKindIsNoKind", 2,
+                static_cast<zv::Key>(zv::NUM1 + TOWER_KIND_COUNT), zv::KEY_PRESSED, 2),
         keyCase("QPressedEndsTheGame", 1, zv::Q, zv::KEY_PRESSED, 1, true),
         keyCase("QReleasedEndsTheGame", 0, zv::Q, zv::KEY_RELEASED, 0, true),
         keyCase("QHeldEndsTheGame", 0, zv::Q, zv::KEY_DOWN, 0, true),
@@ -188,6 +193,41 @@ std::string kindName(const ::testing::TestParamInfo<int> &info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reticle, Building, ::testing::Values(1, 2, 3), kindName);
+
+// Whatever kinds the table holds: each is chosen by its key, previewed with its mark and
+// price, and built for that price.
+class EachKindOnTheReticle : public ReticleField,
+                             public ::testing::WithParamInterface<const TowerKind *> {};
+
+TEST_P(EachKindOnTheReticle, IsChosenByItsKeyPreviewedAndBuiltForItsPrice) {
+  const TowerKind &kind = *GetParam();
+  const int place =
+      static_cast<int>(std::find(TOWER_KINDS, TOWER_KINDS + TOWER_KIND_COUNT, &kind) - TOWER_KINDS);
+  bank->setValue(kind.price + 7);
+
+  key(kind.key, zv::KEY_PRESSED);
+  ASSERT_EQ(reticle->getSelectedKind(), place + 1);
+  field.show();
+  EXPECT_EQ(field.screen().cell(30, 10).character, kind.marker);
+  EXPECT_EQ(field.screen().cell(30, 10).color, zv::RED);
+  const std::string price = "-" + std::to_string(kind.price);
+  EXPECT_EQ(kit::shownAt(field.screen(), 32, 10, price.size()), price);
+  EXPECT_EQ(field.screen().cell(32, 10).color, zv::YELLOW);
+
+  EXPECT_EQ(mouse(zv::PRESSED, zv::LEFT, SPOT), 1);
+  EXPECT_EQ(bank->getValue(), 7);
+  const std::vector<Tower *> towers = kit::all<Tower>();
+  ASSERT_EQ(towers.size(), 1u);
+  EXPECT_EQ(towers[0]->getKind(), &kind);
+  EXPECT_EQ(towers[0]->getType(), kind.type);
+  EXPECT_EQ(towers[0]->getPosition(), SPOT);
+}
+
+INSTANTIATE_TEST_SUITE_P(TowerKinds, EachKindOnTheReticle,
+                         ::testing::ValuesIn(TOWER_KINDS, TOWER_KINDS + TOWER_KIND_COUNT),
+                         [](const ::testing::TestParamInfo<const TowerKind *> &kind) {
+                           return std::string(kind.param->type);
+                         });
 
 struct OccupiedCase {
   const char *name;

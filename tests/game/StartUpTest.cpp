@@ -5,9 +5,11 @@
 
 #include "Bank.h"
 #include "Enemy.h"
+#include "EnemyKind.h"
 #include "GameStart.h"
 #include "Health.h"
 #include "Reticle.h"
+#include "TowerKind.h"
 #include "WaveState.h"
 #include "WaveView.h"
 #include <zv/EventKeyboard.h>
@@ -15,6 +17,7 @@
 #include <zv/ResourceManager.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -172,6 +175,26 @@ TEST(Manifest, RegistersEverySpriteAndSoundUnderItsLabel) {
   for (const char *label : {"machineGun", "rocket", "laser"})
     EXPECT_NE(resources().getSound(label), nullptr) << label;
   EXPECT_EQ(resources().getSprite("path")->getFrameCount(), 13);
+}
+
+// The kinds' files take their places in the order of loading: a file that kinds share
+// shares its place, and two files never share one.
+TEST(Manifest, GivesEveryFileOfTheKindsAPlaceOfItsOwn) {
+  std::vector<ResourceFile> files;
+  for (int i = 0; i < TOWER_KIND_COUNT; ++i)
+    for (const ResourceFile &file :
+         {TOWER_KINDS[i]->sprite, TOWER_KINDS[i]->projectileSprite, TOWER_KINDS[i]->sound})
+      files.push_back(file);
+  for (int i = 0; i < ENEMY_KIND_COUNT; ++i)
+    files.push_back(ENEMY_KINDS[i]->sprite);
+  std::map<int, std::string> byPlace;
+  std::map<std::string, int> byFile;
+  for (const ResourceFile &file : files) {
+    const std::string named = std::string(file.label) + " " + file.file;
+    EXPECT_GT(file.loadPlace, 0) << named;
+    EXPECT_EQ(byPlace.emplace(file.loadPlace, named).first->second, named);
+    EXPECT_EQ(byFile.emplace(file.file, file.loadPlace).first->second, file.loadPlace) << named;
+  }
 }
 
 // Without the path's sprite the nodes draw nothing, and the enemies still walk them.

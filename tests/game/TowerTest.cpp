@@ -15,7 +15,10 @@
 #include <zv/ResourceManager.h>
 #include <zv/Sprite.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -35,9 +38,9 @@ protected:
     enemy->setPosition(where);
     return enemy;
   }
-  // Kind 0 is the plain tower, the others count from 1 in the table of kinds.
-  Tower *makeTower(int kind, Vector where) {
-    return kind == 0 ? new Tower(where) : TOWER_KINDS[kind - 1]->build(where);
+  // No kind is the plain tower.
+  Tower *makeTower(const TowerKind *kind, Vector where) {
+    return kind ? kind->build(where) : new Tower(where);
   }
   void upgradeTimes(Tower *tower, int times) {
     bank->setValue(1000000);
@@ -207,13 +210,14 @@ TEST_F(TowerField, WithAFullWatcherListTheEnemyIsNotTaken) {
 // ---- Firing --------------------------------------------------------------------------
 
 // A tower of a kind that notes the step and the target of every shot.
-template <class Kind> class Noting : public Kind {
+class Noting : public Tower {
 public:
-  Noting(Vector where, const int &stepNow) : Kind(where), step(stepNow) {}
+  Noting(Vector where, const TowerKind &kind, const int &stepNow)
+      : Tower(where, kind), step(stepNow) {}
   void fire() override {
     shots.push_back(step);
-    targets.push_back(this->getTarget());
-    Kind::fire();
+    targets.push_back(getTarget());
+    Tower::fire();
   }
   std::vector<int> shots;
   std::vector<Enemy *> targets;
@@ -224,7 +228,7 @@ private:
 
 struct CooldownCase {
   const char *name;
-  int kind;
+  const TowerKind *kind;
   int upgrades;
   std::vector<int> shots; // in the first 25 steps
 };
@@ -238,36 +242,27 @@ class Cooldown : public TowerField, public ::testing::WithParamInterface<Cooldow
 TEST_P(Cooldown, FiresAtOnceAndThenEveryCooldownPlusOneSteps) {
   const CooldownCase &c = GetParam();
   enemyAt(Vector(104, 100));
-  std::vector<int> shots;
-  if (c.kind == 1) {
-    auto *tower = new Noting<GunTower>(TOWER_AT, field.step);
-    upgradeTimes(tower, c.upgrades);
-    field.passes(25);
-    shots = tower->shots;
-  } else if (c.kind == 2) {
-    auto *tower = new Noting<RocketTower>(TOWER_AT, field.step);
-    field.passes(25);
-    shots = tower->shots;
-  } else {
-    auto *tower = new Noting<BeamTower>(TOWER_AT, field.step);
-    field.passes(25);
-    shots = tower->shots;
-  }
-  EXPECT_EQ(shots, c.shots);
+  auto *tower = new Noting(TOWER_AT, *c.kind, field.step);
+  upgradeTimes(tower, c.upgrades);
+  field.passes(25);
+  EXPECT_EQ(tower->shots, c.shots);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tower, Cooldown,
-    ::testing::Values(
-        CooldownCase{"Gun", 1, 0, {1, 7, 13, 19, 25}}, CooldownCase{"Rocket", 2, 0, {1, 22}},
-        CooldownCase{"Beam", 3, 0, {1, 12, 23}},
-        CooldownCase{"GunAtCooldownOne", 1, 4, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}}),
-    kit::ByName());
+INSTANTIATE_TEST_SUITE_P(Tower, Cooldown,
+                         ::testing::Values(CooldownCase{"Gun", &GUN_TOWER, 0, {1, 7, 13, 19, 25}},
+                                           CooldownCase{"Rocket", &ROCKET_TOWER, 0, {1, 22}},
+                                           CooldownCase{"Beam", &BEAM_TOWER, 0, {1, 12, 23}},
+                                           CooldownCase{
+                                               "GunAtCooldownOne",
+                                               &GUN_TOWER,
+                                               4,
+                                               {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25}}),
+                         kit::ByName());
 
 // The count goes on through the loss of the target; the tower then fires at the enemy
 // it finds at the step it is ready again.
 TEST_F(TowerField, ADestroyedTargetIsReplacedAtTheNextStep) {
-  auto *tower = new Noting<GunTower>(TOWER_AT, field.step);
+  auto *tower = new Noting(TOWER_AT, GUN_TOWER, field.step);
   Enemy *nearer = enemyAt(Vector(103, 100));
   Enemy *farther = enemyAt(Vector(100, 108));
 
@@ -305,7 +300,7 @@ TEST_F(TowerField, APlainTowerNeverFiresAndRefusesUpgradesSilently) {
 
 struct KindCase {
   const char *name;
-  int kind;
+  const TowerKind *kind; // none for the plain tower
   const char *type;
   const char *sprite;
   float range;
@@ -334,21 +329,22 @@ TEST_P(Kinds, AreBuiltWithTheirOwnValues) {
   EXPECT_EQ(tower->getSolidness(), zv::HARD);
   EXPECT_EQ(tower->getAltitude(), 2);
   EXPECT_EQ(tower->getPosition(), TOWER_AT);
+  EXPECT_EQ(tower->getKind(), c.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tower, Kinds,
-    ::testing::Values(KindCase{"Plain", 0, "Tower", "tower", 10, 10, 1},
-                      KindCase{"Gun", 1, "GunTower", "gun-tower", 10, 5, 2},
-                      KindCase{"Rocket", 2, "RocketTower", "rocket-tower", 20, 20, 15},
-                      KindCase{"Beam", 3, "BeamTower", "beam-tower", 15, 10, 10}),
+    ::testing::Values(KindCase{"Plain", nullptr, "Tower", "tower", 10, 10, 1},
+                      KindCase{"Gun", &GUN_TOWER, "GunTower", "gun-tower", 10, 5, 2},
+                      KindCase{"Rocket", &ROCKET_TOWER, "RocketTower", "rocket-tower", 20, 20, 15},
+                      KindCase{"Beam", &BEAM_TOWER, "BeamTower", "beam-tower", 15, 10, 10}),
     kit::ByName());
 
 // ---- Upgrades ------------------------------------------------------------------------
 
 struct PriceCase {
   const char *name;
-  int kind;
+  const TowerKind *kind;
   int level; // reached before the attempt
   int money;
   bool bought;
@@ -366,7 +362,7 @@ TEST_P(UpgradePrice, BuysTheLevelOnlyWhenTheMoneyCoversThePrice) {
   Tower *tower = makeTower(c.kind, TOWER_AT);
   upgradeTimes(tower, c.level);
   bank->setValue(c.money);
-  const double price = upgradePrice(*TOWER_KINDS[c.kind - 1], c.level);
+  const double price = upgradePrice(*c.kind, c.level);
 
   EXPECT_EQ(tower->upgrade(), c.bought ? 0 : 1);
 
@@ -384,17 +380,18 @@ TEST_P(UpgradePrice, BuysTheLevelOnlyWhenTheMoneyCoversThePrice) {
   EXPECT_EQ(shown[0]->getColor(), zv::YELLOW);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tower, UpgradePrice,
-                         ::testing::Values(PriceCase{"GunFirstWith119", 1, 0, 119, false, 119},
-                                           PriceCase{"GunFirstWith120", 1, 0, 120, true, 0},
-                                           PriceCase{"GunSecondWith180", 1, 1, 200, true, 20},
-                                           PriceCase{"RocketSecondWith337", 2, 1, 337, false, 337},
-                                           PriceCase{"RocketSecondWith338", 2, 1, 338, true, 0},
-                                           PriceCase{"GunFifthWith607", 1, 4, 607, false, 607},
-                                           PriceCase{"GunFifthWith700", 1, 4, 700, true, 92},
-                                           PriceCase{"BeamFirstWith300", 3, 0, 300, true, 0},
-                                           PriceCase{"BeamSecondWith449", 3, 1, 449, false, 449}),
-                         kit::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Tower, UpgradePrice,
+    ::testing::Values(PriceCase{"GunFirstWith119", &GUN_TOWER, 0, 119, false, 119},
+                      PriceCase{"GunFirstWith120", &GUN_TOWER, 0, 120, true, 0},
+                      PriceCase{"GunSecondWith180", &GUN_TOWER, 1, 200, true, 20},
+                      PriceCase{"RocketSecondWith337", &ROCKET_TOWER, 1, 337, false, 337},
+                      PriceCase{"RocketSecondWith338", &ROCKET_TOWER, 1, 338, true, 0},
+                      PriceCase{"GunFifthWith607", &GUN_TOWER, 4, 607, false, 607},
+                      PriceCase{"GunFifthWith700", &GUN_TOWER, 4, 700, true, 92},
+                      PriceCase{"BeamFirstWith300", &BEAM_TOWER, 0, 300, true, 0},
+                      PriceCase{"BeamSecondWith449", &BEAM_TOWER, 1, 449, false, 449}),
+    kit::ByName());
 
 TEST(UpgradePrices, RiseByHalfAtEveryLevel) {
   EXPECT_DOUBLE_EQ(upgradePrice(GUN_TOWER, 0), 120);
@@ -408,7 +405,7 @@ TEST(UpgradePrices, RiseByHalfAtEveryLevel) {
 
 struct GrowthCase {
   const char *name;
-  int kind;
+  const TowerKind *kind;
   int upgrades;
   int cooldown;
   float range;
@@ -431,15 +428,18 @@ TEST_P(UpgradeGrowth, ShortensTheCooldownWidensTheRangeAndRaisesTheDamage) {
   EXPECT_EQ(tower->getDamage(), c.damage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tower, UpgradeGrowth,
-    ::testing::Values(GrowthCase{"Gun1", 1, 1, 4, 10, 3}, GrowthCase{"Gun2", 1, 2, 3, 10, 4},
-                      GrowthCase{"Gun3", 1, 3, 2, 10, 6}, GrowthCase{"Gun4", 1, 4, 1, 10, 9},
-                      GrowthCase{"Gun5StaysAtCooldownOne", 1, 5, 1, 10, 13},
-                      GrowthCase{"Rocket1", 2, 1, 17, 25, 22},
-                      GrowthCase{"Rocket7", 2, 7, 1, 55, 244}, GrowthCase{"Beam1", 3, 1, 8, 18, 15},
-                      GrowthCase{"Beam2", 3, 2, 6, 21, 22}),
-    kit::ByName());
+INSTANTIATE_TEST_SUITE_P(Tower, UpgradeGrowth,
+                         ::testing::Values(GrowthCase{"Gun1", &GUN_TOWER, 1, 4, 10, 3},
+                                           GrowthCase{"Gun2", &GUN_TOWER, 2, 3, 10, 4},
+                                           GrowthCase{"Gun3", &GUN_TOWER, 3, 2, 10, 6},
+                                           GrowthCase{"Gun4", &GUN_TOWER, 4, 1, 10, 9},
+                                           GrowthCase{"Gun5StaysAtCooldownOne", &GUN_TOWER, 5, 1,
+                                                      10, 13},
+                                           GrowthCase{"Rocket1", &ROCKET_TOWER, 1, 17, 25, 22},
+                                           GrowthCase{"Rocket7", &ROCKET_TOWER, 7, 1, 55, 244},
+                                           GrowthCase{"Beam1", &BEAM_TOWER, 1, 8, 18, 15},
+                                           GrowthCase{"Beam2", &BEAM_TOWER, 2, 6, 21, 22}),
+                         kit::ByName());
 
 // ---- Drawing -------------------------------------------------------------------------
 
@@ -468,29 +468,28 @@ TEST_F(TowerField, WritesItsLevelBelowItself) {
 
 // ---- A shot --------------------------------------------------------------------------
 
+template <class Kind> bool isA(const Projectile *projectile) {
+  return dynamic_cast<const Kind *>(projectile) != nullptr;
+}
+
 struct ShotCase {
   const char *name;
-  int kind;
+  const TowerKind *kind;
   const char *word;
+  bool wordFlashes; // also written straight into the frame of the shot
   const char *sound;
+  const char *soundFile;
+  bool (*isItsProjectile)(const Projectile *);
   const char *projectileSprite;
 };
 
-bool isKindOfShot(int kind, Projectile *projectile) {
-  switch (kind) {
-  case 1:
-    return dynamic_cast<BulletProjectile *>(projectile) != nullptr;
-  case 2:
-    return dynamic_cast<RocketProjectile *>(projectile) != nullptr;
-  default:
-    return dynamic_cast<BeamProjectile *>(projectile) != nullptr;
-  }
-}
-
 const ShotCase SHOTS[] = {
-    {"Gun", 1, "Pow!", "machineGun", "bulletProjectile"},
-    {"Rocket", 2, "Fwoom!", "rocket", "rocketProjectile"},
-    {"Beam", 3, "Pew!", "laser", "beamProjectile"},
+    {"Gun", &GUN_TOWER, "Pow!", false, "machineGun", "sounds/MachineGun.wav", isA<BulletProjectile>,
+     "bulletProjectile"},
+    {"Rocket", &ROCKET_TOWER, "Fwoom!", true, "rocket", "sounds/Rocket.wav", isA<RocketProjectile>,
+     "rocketProjectile"},
+    {"Beam", &BEAM_TOWER, "Pew!", false, "laser", "sounds/Laser.wav", isA<BeamProjectile>,
+     "beamProjectile"},
 };
 
 // A shot with the kind's sound present or missing.
@@ -513,18 +512,14 @@ void PrintTo(const ShotWithSound &c, std::ostream *os) {
   *os << c.name;
 }
 
-const char *soundFile(int kind) {
-  return kind == 1 ? "sounds/MachineGun.wav" : kind == 2 ? "sounds/Rocket.wav" : "sounds/Laser.wav";
-}
-
 class Shot : public ::testing::TestWithParam<ShotWithSound> {};
 
 TEST_P(Shot, CallsItsWordAndSendsItsProjectileAtTheTarget) {
   const ShotWithSound &c = GetParam();
-  kit::Field field(c.soundMissing ? std::vector<std::string>{soundFile(c.shot.kind)}
+  kit::Field field(c.soundMissing ? std::vector<std::string>{c.shot.soundFile}
                                   : std::vector<std::string>{});
   const Vector at(20, 10);
-  Tower *tower = TOWER_KINDS[c.shot.kind - 1]->build(at);
+  Tower *tower = c.shot.kind->build(at);
   Enemy *enemy = new LightEnemy();
   enemy->setPosition(Vector(24, 12));
 
@@ -540,7 +535,7 @@ TEST_P(Shot, CallsItsWordAndSendsItsProjectileAtTheTarget) {
   const std::vector<Projectile *> projectiles = kit::all<Projectile>();
   ASSERT_EQ(projectiles.size(), 1u);
   Projectile *projectile = projectiles[0];
-  EXPECT_TRUE(isKindOfShot(c.shot.kind, projectile));
+  EXPECT_TRUE(c.shot.isItsProjectile(projectile));
   EXPECT_EQ(projectile->getPosition(), at);
   EXPECT_EQ(projectile->getTarget(), enemy);
   EXPECT_EQ(projectile->getAimPoint(), enemy->getPosition());
@@ -553,11 +548,199 @@ TEST_P(Shot, CallsItsWordAndSendsItsProjectileAtTheTarget) {
       std::string("WARN  RM::getSound() Could not get sounds with label ") + c.shot.sound;
   EXPECT_EQ(kit::countLines(soundMissing), c.soundMissing ? 1 : 0);
 
-  if (c.shot.kind == 2) { // the rocket's word is also written straight into this frame
-    EXPECT_EQ(field.screen().pendingRow(10).substr(23, 6), "Fwoom!");
-  }
+  // The rocket's word is also written straight into this frame; the others' are not.
+  const std::string word = c.shot.word;
+  EXPECT_EQ(field.screen().pendingRow(10).substr(23, word.size()) == word, c.shot.wordFlashes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tower, Shot, ::testing::ValuesIn(shotCases()), kit::ByName());
+
+// ---- Every kind of the table ---------------------------------------------------------
+
+std::vector<const TowerKind *> towerKinds() {
+  return std::vector<const TowerKind *>(TOWER_KINDS, TOWER_KINDS + TOWER_KIND_COUNT);
+}
+
+struct ByType {
+  std::string operator()(const ::testing::TestParamInfo<const TowerKind *> &info) const {
+    return info.param->type;
+  }
+};
+
+TEST(TowerKindTable, GivesEachKindItsOwnKeyMarkerNameTypeAndFiles) {
+  // The reticle offers the kinds on the digits, in the table's order.
+  ASSERT_GE(TOWER_KIND_COUNT, 1);
+  ASSERT_LE(TOWER_KIND_COUNT, 9);
+  std::set<std::string> names, types, sprites, projectileSprites;
+  std::set<char> markers;
+  for (int i = 0; i < TOWER_KIND_COUNT; ++i) {
+    const TowerKind &kind = *TOWER_KINDS[i];
+    SCOPED_TRACE(kind.type);
+    EXPECT_EQ(kind.key, zv::NUM1 + i);
+    EXPECT_NE(kind.marker, ' ');
+    EXPECT_TRUE(markers.insert(kind.marker).second);
+    EXPECT_TRUE(names.insert(kind.name).second);
+    EXPECT_FALSE(std::string(kind.name).empty());
+    EXPECT_TRUE(types.insert(kind.type).second);
+    EXPECT_TRUE(sprites.insert(kind.sprite.label).second);
+    EXPECT_GT(kind.price, 0);
+    EXPECT_GT(kind.range, 0);
+    EXPECT_GE(kind.cooldown, 1);
+    EXPECT_GT(kind.damage, 0);
+    EXPECT_FALSE(std::string(kind.word).empty());
+    EXPECT_NE(kind.projectile, nullptr);
+    EXPECT_NE(kind.build, nullptr);
+    // Kinds may share a shot's sprite or sound, never a tower's sprite.
+    projectileSprites.insert(kind.projectileSprite.label);
+  }
+  for (const std::string &label : projectileSprites)
+    EXPECT_EQ(sprites.count(label), 0u) << label;
+}
+
+// Every file of every kind loads from the run directory, and nothing it holds is refused.
+TEST(TowerKindTable, FindsEveryKindsSpritesAndSoundLoadedAndWellFormed) {
+  kit::Field field;
+  ASSERT_EQ(field.loadResult, 0);
+  zv::ResourceManager &resources = zv::ResourceManager::getInstance();
+  for (const TowerKind *kind : towerKinds()) {
+    SCOPED_TRACE(kind->type);
+    const zv::Sprite *sprite = resources.getSprite(kind->sprite.label);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_GE(sprite->getFrameCount(), 1);
+    const zv::Sprite *shot = resources.getSprite(kind->projectileSprite.label);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GE(shot->getFrameCount(), 1);
+    EXPECT_NE(resources.getSound(kind->sound.label), nullptr);
+    // Loading said nothing of them: no line refused, no frame dropped.
+    for (const std::string &line : readLogMessages())
+      for (const char *named : {kind->sprite.file, kind->sprite.label, kind->projectileSprite.file,
+                                kind->projectileSprite.label, kind->sound.file})
+        EXPECT_EQ(line.find(named), std::string::npos) << line;
+  }
+}
+
+class EachTowerKind : public TowerField, public ::testing::WithParamInterface<const TowerKind *> {};
+
+TEST_P(EachTowerKind, IsBuiltAsItsRowSays) {
+  const TowerKind &kind = *GetParam();
+  Tower *tower = kind.build(TOWER_AT);
+  EXPECT_EQ(tower->getKind(), &kind);
+  EXPECT_EQ(tower->getType(), kind.type);
+  ASSERT_NE(tower->getSprite(), nullptr);
+  EXPECT_EQ(tower->getSprite()->getLabel(), kind.sprite.label);
+  EXPECT_EQ(tower->getSpriteSlowdown(), 0);
+  EXPECT_FLOAT_EQ(tower->getRange(), kind.range);
+  EXPECT_EQ(tower->getCooldown(), kind.cooldown);
+  EXPECT_EQ(tower->getDamage(), kind.damage);
+  EXPECT_EQ(tower->getLevel(), 0);
+  EXPECT_EQ(tower->getPosition(), TOWER_AT);
+}
+
+// Each level costs the kind's price times 1.5 to the level, takes the cooldown down by the
+// kind's decrease (never below 1), widens the range by its increase and adds half the
+// damage.
+TEST_P(EachTowerKind, GrowsAtEveryLevelAsItsRowSays) {
+  const TowerKind &kind = *GetParam();
+  Tower *tower = kind.build(TOWER_AT);
+  int damage = kind.damage;
+  for (int level = 1; level <= 8; ++level) {
+    SCOPED_TRACE(::testing::Message() << "level " << level);
+    const int money = 1000000;
+    bank->setValue(money);
+    ASSERT_EQ(tower->upgrade(), 0);
+    damage += damage / 2;
+    const double price = kind.price * std::pow(1.5, level);
+    EXPECT_EQ(bank->getValue(), static_cast<int>(money - price));
+    EXPECT_EQ(tower->getLevel(), level);
+    EXPECT_EQ(tower->getCooldown(), std::max(1, kind.cooldown - level * kind.cooldownDecrease));
+    EXPECT_FLOAT_EQ(tower->getRange(), kind.range + static_cast<float>(level) * kind.rangeIncrease);
+    EXPECT_EQ(tower->getDamage(), damage);
+  }
+  bank->setValue(static_cast<int>(upgradePrice(kind, 8)) - 1);
+  EXPECT_EQ(tower->upgrade(), 1);
+  EXPECT_EQ(tower->getLevel(), 8);
+}
+
+TEST_P(EachTowerKind, FiresAtOnceAndThenEveryCooldownPlusOneSteps) {
+  const TowerKind &kind = *GetParam();
+  enemyAt(Vector(104, 100));
+  // The built tower itself, noted by the projectiles it makes.
+  kind.build(TOWER_AT);
+  std::vector<int> shots;
+  int lastSeen = 0;
+  const int steps = 2 * kind.cooldown + 3;
+  for (int i = 0; i < steps; ++i) {
+    field.pass();
+    for (Projectile *projectile : kit::all<Projectile>())
+      if (projectile->getId() > lastSeen) {
+        lastSeen = projectile->getId();
+        shots.push_back(field.step);
+      }
+  }
+  std::vector<int> expected;
+  for (int step = 1; step <= steps; step += kind.cooldown + 1)
+    expected.push_back(step);
+  EXPECT_EQ(shots, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(TowerKinds, EachTowerKind, ::testing::ValuesIn(towerKinds()), ByType());
+
+// A shot of each kind, with its sound present or missing.
+struct KindShot {
+  const TowerKind *kind;
+  bool soundMissing;
+};
+
+std::vector<KindShot> kindShots() {
+  std::vector<KindShot> shots;
+  for (const TowerKind *kind : towerKinds())
+    for (bool soundMissing : {false, true})
+      shots.push_back({kind, soundMissing});
+  return shots;
+}
+
+void PrintTo(const KindShot &c, std::ostream *os) {
+  *os << c.kind->type << (c.soundMissing ? " without its sound" : "");
+}
+
+struct ByShot {
+  std::string operator()(const ::testing::TestParamInfo<KindShot> &info) const {
+    return std::string(info.param.kind->type) + (info.param.soundMissing ? "WithoutSound" : "");
+  }
+};
+
+class EachKindsShot : public ::testing::TestWithParam<KindShot> {};
+
+TEST_P(EachKindsShot, IsItsRowsWordSoundAndProjectile) {
+  const TowerKind &kind = *GetParam().kind;
+  const bool soundMissing = GetParam().soundMissing;
+  kit::Field field(soundMissing ? std::vector<std::string>{kind.sound.file}
+                                : std::vector<std::string>{});
+  const Vector at(20, 10);
+  Tower *tower = kind.build(at);
+  Enemy *enemy = new LightEnemy();
+  enemy->setPosition(Vector(24, 12));
+
+  zv::EventStep step(1);
+  kit::world().onEvent(step);
+
+  const std::vector<ScreenText *> words = kit::texts(kind.word);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0]->getPosition(), at + Vector(6, 0));
+  const std::vector<Projectile *> projectiles = kit::all<Projectile>();
+  ASSERT_EQ(projectiles.size(), 1u);
+  EXPECT_EQ(projectiles[0]->getTarget(), enemy);
+  EXPECT_EQ(projectiles[0]->getPosition(), at);
+  EXPECT_EQ(projectiles[0]->getDamage(), tower->getDamage());
+  ASSERT_NE(projectiles[0]->getSprite(), nullptr);
+  EXPECT_EQ(projectiles[0]->getSprite()->getLabel(), kind.projectileSprite.label);
+  const std::string word = kind.word;
+  EXPECT_EQ(field.screen().pendingRow(10).substr(23, word.size()) == word, kind.wordFlashes);
+  EXPECT_EQ(kit::countLines(std::string("WARN  RM::getSound() Could not get sounds with label ") +
+                            kind.sound.label),
+            soundMissing ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TowerKinds, EachKindsShot, ::testing::ValuesIn(kindShots()), ByShot());
 
 } // namespace

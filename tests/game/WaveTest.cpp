@@ -4,6 +4,7 @@
 #include "GameTestKit.h"
 
 #include "Enemy.h"
+#include "EnemyKind.h"
 #include "Health.h"
 #include "RemEnemiesView.h"
 #include "Tower.h"
@@ -12,6 +13,7 @@
 #include "Waves.h"
 #include <zv/EventView.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -73,6 +75,34 @@ INSTANTIATE_TEST_SUITE_P(
                       WaveCase{"Wave5", 5, 1, 5, 10, 650}, WaveCase{"Wave6", 6, 2, 6, 12, 720},
                       WaveCase{"Wave10", 10, 3, 10, 20, 1000}),
     kit::ByName());
+
+// Whatever kinds the table holds, a wave brings each kind's count of it, one kind after
+// the other by their places in the queue; in all n / 3 + 3 × n.
+class EveryKindInAWave : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryKindInAWave, ComesInItsNumberAndInItsPlace) {
+  const int wave = GetParam();
+  kit::Field field;
+  kit::layPath({{PATH_START, RIGHT_TO_RIGHT}}, Vector(0, 0));
+  createWaveViews();
+  getWaveState().wave = wave;
+
+  spawnWave();
+
+  std::vector<const EnemyKind *> kinds(ENEMY_KINDS, ENEMY_KINDS + ENEMY_KIND_COUNT);
+  std::sort(kinds.begin(), kinds.end(),
+            [](const EnemyKind *a, const EnemyKind *b) { return a->spawnPlace < b->spawnPlace; });
+  std::vector<std::string> expected;
+  for (const EnemyKind *kind : kinds)
+    expected.insert(expected.end(), static_cast<size_t>(countAt(*kind, wave)), kind->name);
+  std::vector<std::string> made;
+  for (Enemy *enemy : kit::all<Enemy>())
+    made.push_back(enemy->getKindName());
+  EXPECT_EQ(made, expected);
+  EXPECT_EQ(static_cast<int>(made.size()), wave / 3 + 3 * wave);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, EveryKindInAWave, ::testing::Range(1, 13));
 
 // An enemy that found the world full would stand outside it for ever: the wave makes
 // only the enemies that fit, and counts only those.
