@@ -1,7 +1,8 @@
 // The real game loop in a real window with a busy field: a few hundred enemies walking
 // the road, gun towers firing at them, the HUD. Runs for 60 seconds of wall-clock time
-// and prints how many passes there were and how many overran the frame time, as the
-// log's overrun lines count them. Needs an X display; run it from a run directory.
+// and prints how many passes there were, how many overran the frame time, as the log's
+// overrun lines count them, and the work of a pass (all of it but the loop's sleep) at
+// its median and 99th percentile. Needs an X display; run it from a run directory.
 
 #include "Game.h"
 #include "GunTower.h"
@@ -18,10 +19,13 @@
 #include <zv/WorldManager.h>
 #include <zv/testing/ScriptedInput.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,60 @@ void topUpHealth() {
         health->setValue(10);
 }
 
+// The system's platform, with the work of every pass timed: from the pass's start to the
+// loop's sleep, or to the next pass's start when it overran and did not sleep.
+class TimedPlatform : public zv::Platform {
+public:
+  explicit TimedPlatform(zv::Platform &system) : real(system) {}
+  bool getDesktopSize(int &width, int &height) override {
+    return real.getDesktopSize(width, height);
+  }
+  long long getMonotonicMilliseconds() override { return real.getMonotonicMilliseconds(); }
+  void sleepMilliseconds(long milliseconds) override {
+    endPass();
+    real.sleepMilliseconds(milliseconds);
+  }
+  bool requestTimerResolution() override { return real.requestTimerResolution(); }
+  void releaseTimerResolution() override { real.releaseTimerResolution(); }
+  bool getLocalTimeOfDay(int &hours, int &minutes, int &seconds) override {
+    return real.getLocalTimeOfDay(hours, minutes, seconds);
+  }
+  long long getCalendarSeconds() override { return real.getCalendarSeconds(); }
+  void catchStopSignals() override { real.catchStopSignals(); }
+  int getStopSignal() override { return real.getStopSignal(); }
+
+  void startPass() {
+    endPass();
+    passStart = Clock::now();
+    inPass = true;
+  }
+  // The work of a pass in milliseconds at the given share of the passes, from 0 to 1.
+  int overrunsAfterTheFirst() const { return laterOverruns; }
+  double workAt(double share) {
+    if (work.empty())
+      return 0;
+    std::sort(work.begin(), work.end());
+    return work[static_cast<std::size_t>(share * static_cast<double>(work.size() - 1))];
+  }
+
+private:
+  using Clock = std::chrono::steady_clock;
+  void endPass() {
+    if (!inPass)
+      return;
+    work.push_back(std::chrono::duration<double, std::milli>(Clock::now() - passStart).count());
+    if (work.size() > 1 && work.back() >= 33)
+      ++laterOverruns;
+    inPass = false;
+  }
+
+  zv::Platform &real;
+  Clock::time_point passStart;
+  bool inPass = false;
+  std::vector<double> work;
+  int laterOverruns = 0;
+};
+
 int countOverruns() {
   std::ifstream log("zorvan.log");
   std::string line;
@@ -52,6 +110,8 @@ int countOverruns() {
 
 int main() {
   zv::Settings settings;
+  settings.platform = std::make_unique<TimedPlatform>(zv::Platform::get());
+  TimedPlatform &timed = static_cast<TimedPlatform &>(*settings.platform);
   auto script = std::make_unique<zv::ScriptedInput>();
   zv::ScriptedInput *player = script.get();
   settings.input = std::move(script);
@@ -85,6 +145,7 @@ int main() {
   int passes = 0;
   int mostEnemies = 0;
   player->setScript([&](int) {
+    timed.startPass();
     ++passes;
     topUpHealth();
     if (getWaveState().remaining > mostEnemies)
@@ -94,9 +155,12 @@ int main() {
   });
   game.run();
   const int overruns = countOverruns();
-  std::printf("desktop %d x %d: %d passes, %d overran (%.1f %%), most enemies alive %d\n",
+  std::printf("desktop %d x %d: %d passes, %d overran (%.1f %%), most enemies alive %d, "
+              "%d passes after the first took 33 ms or more, work per pass p50 %.2f ms, "
+              "p99 %.2f ms\n",
               display.getHorizontalPixels(), display.getVerticalPixels(), passes, overruns,
-              passes ? 100.0 * overruns / passes : 0.0, mostEnemies);
+              passes ? 100.0 * overruns / passes : 0.0, mostEnemies, timed.overrunsAfterTheFirst(),
+              timed.workAt(0.5), timed.workAt(0.99));
   game.shutDown();
   return 0;
 }

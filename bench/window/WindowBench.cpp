@@ -1,6 +1,9 @@
-// A full frame of the 1920 x 1080 window, every one of its 128 x 43 cells drawn, shown
-// with clear and display: through the batched renderer and through one rectangle and
-// one text per cell. Needs an X display (bench/window-figures.sh starts one).
+// Full frames of a 1920 x 1080 window (128 x 43 cells) and of a 3840 x 2160 one
+// (256 x 86), every cell drawn with its background, cleared and shown as the game's
+// window does it: every cell changing from one frame to the next, the same frame again
+// and again, and a window that is only cleared and shown, the limit any frame can reach. The
+// per-cell renderer at 1920 x 1080 beside them. Needs an X display of 3840 x 2160
+// (bench/window-figures.sh starts one); run it from a run directory.
 
 #include "BatchedRenderer.h"
 #include "CellGeometry.h"
@@ -9,36 +12,80 @@
 #include <SFML/Graphics.hpp>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-const int WIDTH = 1920;
-const int HEIGHT = 1080;
-const int COLUMNS = 128;
-const int ROWS = 43;
+// The window's width in pixels from the benchmark's argument; 128 cells of 15 pixels
+// across and 43 of 25 down at 1920 x 1080, twice as many each way at 3840 x 2160.
+struct Size {
+  explicit Size(const benchmark::State &state)
+      : width(static_cast<int>(state.range(0))), height(width * 9 / 16),
+        columns(width * 128 / 1920), rows(height * 43 / 1080) {}
+  int width, height, columns, rows;
+};
 
-template <class Renderer> void BM_FullFrame(benchmark::State &state) {
-  sf::RenderWindow window(sf::VideoMode(WIDTH, HEIGHT, 32), "bench", sf::Style::None);
+sf::RenderWindow *openWindow(const Size &size) {
+  static sf::RenderWindow *window = nullptr;
+  if (window && static_cast<int>(window->getSize().x) == size.width)
+    return window;
+  delete window;
+  window = new sf::RenderWindow(
+      sf::VideoMode(static_cast<unsigned>(size.width), static_cast<unsigned>(size.height), 32),
+      "bench", sf::Style::None);
+  window->setVerticalSyncEnabled(false);
+  return window;
+}
+
+// Every cell, with characters and colours that move on by one at every frame when the
+// frames change.
+template <class Renderer> void drawFrames(benchmark::State &state, bool changing) {
+  const Size size(state);
+  sf::RenderWindow &window = *openWindow(size);
   sf::Font font;
   if (!font.loadFromFile("zv-font.ttf")) {
     state.SkipWithError("no zv-font.ttf in the working directory");
     return;
   }
-  Renderer renderer(font, zv::CellGeometry(WIDTH, HEIGHT, COLUMNS, ROWS));
+  Renderer renderer(font, zv::CellGeometry(size.width, size.height, size.columns, size.rows));
+  int frame = 0;
+  for (auto _ : state) {
+    renderer.clear(window);
+    for (int y = 0; y < size.rows; ++y)
+      for (int x = 0; x < size.columns; ++x)
+        renderer.drawCell(window, static_cast<float>(x), static_cast<float>(y),
+                          static_cast<char>(33 + (x * 7 + y * 13 + frame) % 94),
+                          static_cast<zv::Color>((x + y + frame) % 8), false);
+    if (renderer.flush(window))
+      window.display();
+    if (changing)
+      ++frame;
+  }
+  state.SetItemsProcessed(state.iterations() * size.columns * size.rows);
+}
+
+template <class Renderer> void BM_FullFrame(benchmark::State &state) {
+  drawFrames<Renderer>(state, true);
+}
+template <class Renderer> void BM_UnchangedFrame(benchmark::State &state) {
+  drawFrames<Renderer>(state, false);
+}
+
+void BM_ClearAndPresent(benchmark::State &state) {
+  sf::RenderWindow &window = *openWindow(Size(state));
   for (auto _ : state) {
     window.clear(sf::Color::Black);
-    for (int y = 0; y < ROWS; ++y)
-      for (int x = 0; x < COLUMNS; ++x)
-        renderer.drawCell(window, static_cast<float>(x), static_cast<float>(y),
-                          static_cast<char>(33 + (x * 7 + y * 13) % 94),
-                          static_cast<zv::Color>((x + y) % 8), false);
-    renderer.flush(window);
     window.display();
   }
-  state.SetItemsProcessed(state.iterations() * COLUMNS * ROWS);
 }
-BENCHMARK_TEMPLATE(BM_FullFrame, zv::BatchedRenderer)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_FullFrame, zv::PerCellRenderer)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ClearAndPresent)->Arg(1920)->Arg(3840)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FullFrame, zv::BatchedRenderer)
+    ->Arg(1920)
+    ->Arg(3840)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_UnchangedFrame, zv::BatchedRenderer)
+    ->Arg(1920)
+    ->Arg(3840)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FullFrame, zv::PerCellRenderer)->Arg(1920)->Unit(benchmark::kMillisecond);
 
 } // namespace

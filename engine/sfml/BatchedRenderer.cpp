@@ -1,6 +1,7 @@
 #include "BatchedRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zv {
 
@@ -9,7 +10,14 @@ namespace {
 const float GLYPH_PADDING = 1.0f;
 // The centre of the white square that a glyph page keeps in its top-left corner.
 const sf::Vector2f WHITE_TEXEL(1.0f, 1.0f);
+// The side of the squares of the target that glyph boxes are sorted into.
+const float BIN_PIXELS = 32.0f;
 } // namespace
+
+bool BatchedRenderer::CellCall::operator==(const CellCall &other) const {
+  return column == other.column && row == other.row && character == other.character &&
+         color == other.color && noBackground == other.noBackground;
+}
 
 BatchedRenderer::BatchedRenderer(const sf::Font &cellFont, CellGeometry cellGeometry)
     : CellRenderer(cellFont, cellGeometry) {
@@ -53,39 +61,122 @@ void BatchedRenderer::quad(float x, float y, sf::Vector2f topLeft, sf::Vector2f 
   vertices.emplace_back(rb, color, trb);
 }
 
-void BatchedRenderer::drawCell(sf::RenderTarget &target, float column, float row, char character,
+void BatchedRenderer::drawCell(sf::RenderTarget &, float column, float row, char character,
                                Color color, bool noBackground) {
-  if (!projectionKnown) {
-    projection = target.getView().getTransform();
-    projectionKnown = true;
-  }
-  const float x = geometry.x(column);
-  const float y = geometry.y(row);
-  const CachedGlyph &glyph = glyphOf(character);
-  if (!noBackground)
-    quad(x + 1, y + geometry.cellHeight / 3 + 1, sf::Vector2f(0, 0),
-         sf::Vector2f(geometry.cellWidth, geometry.cellHeight), WHITE_TEXEL, WHITE_TEXEL,
-         sf::Color::Black);
-  if (glyph.blank)
-    return;
-  // A text sets its first glyph on a baseline one character size down, in its own
-  // coordinates; the sums are those the library makes, so the floats are the same.
-  const sf::FloatRect &b = glyph.bounds;
-  const sf::FloatRect &t = glyph.textureRect;
-  const float p = GLYPH_PADDING;
-  const float baseline = static_cast<float>(geometry.characterSize);
-  quad(x, y, sf::Vector2f(b.left - p, baseline + (b.top - p)),
-       sf::Vector2f(b.left + b.width + p, baseline + (b.top + b.height + p)),
-       sf::Vector2f(t.left - p, t.top - p),
-       sf::Vector2f(t.left + t.width + p, t.top + t.height + p), toSfmlColor(color));
+  frame.push_back({column, row, character, color, noBackground});
 }
 
-void BatchedRenderer::flush(sf::RenderTarget &target) {
-  projectionKnown = false;
+void BatchedRenderer::remember(const PixelBox &box) {
+  const float across = static_cast<float>(binsAcross) * BIN_PIXELS;
+  const float down = static_cast<float>(binsDown) * BIN_PIXELS;
+  // A glyph wholly off the target changes no pixel of it.
+  if (box.right <= 0 || box.bottom <= 0 || box.left >= across || box.top >= down)
+    return;
+  const auto index = static_cast<unsigned>(glyphBoxes.size());
+  glyphBoxes.push_back(box);
+  lastAsked.push_back(0);
+  const auto first = [](float edge) { return static_cast<unsigned>(std::max(0.0f, edge)); };
+  const unsigned left = first(box.left / BIN_PIXELS);
+  const unsigned top = first(box.top / BIN_PIXELS);
+  const unsigned right = std::min(binsAcross - 1, first((box.right - 1) / BIN_PIXELS));
+  const unsigned bottom = std::min(binsDown - 1, first((box.bottom - 1) / BIN_PIXELS));
+  for (unsigned by = top; by <= bottom; ++by)
+    for (unsigned bx = left; bx <= right; ++bx)
+      bins[by * binsAcross + bx].push_back(index);
+}
+
+void BatchedRenderer::background(float x, float y) {
+  const float width = geometry.cellWidth;
+  const float height = geometry.cellHeight;
+  // Where the per-cell renderer puts the cell's rectangle.
+  const float left = x + 1;
+  const float top = y + height / 3 + 1;
+  const float right = left + width, bottom = top + height;
+  if (right <= 0 || bottom <= 0)
+    return;
+  const float across = static_cast<float>(binsAcross) * BIN_PIXELS;
+  const float down = static_cast<float>(binsDown) * BIN_PIXELS;
+  if (left >= across || top >= down)
+    return;
+  ++backgroundsAsked;
+  // The pieces of the rectangle over earlier glyphs, in its own coordinates. Outside
+  // them the rectangle would paint black over black. Each piece has the rectangle's own
+  // edges or whole-pixel ones, which no pixel centre lies on, so together the pieces
+  // cover exactly the rectangle's pixels that matter.
+  auto &pieces = piecesOfBackground;
+  pieces.clear();
+  float piecesArea = 0;
+  const auto clampBin = [](float edge, unsigned count) {
+    return std::min(count - 1, static_cast<unsigned>(std::max(0.0f, edge / BIN_PIXELS)));
+  };
+  const unsigned binLeft = clampBin(left, binsAcross), binRight = clampBin(right, binsAcross);
+  const unsigned binTop = clampBin(top, binsDown), binBottom = clampBin(bottom, binsDown);
+  for (unsigned by = binTop; by <= binBottom; ++by)
+    for (unsigned bx = binLeft; bx <= binRight; ++bx)
+      for (unsigned index : bins[by * binsAcross + bx]) {
+        if (lastAsked[index] == backgroundsAsked)
+          continue;
+        lastAsked[index] = backgroundsAsked;
+        const PixelBox &g = glyphBoxes[index];
+        if (g.left >= right || g.right <= left || g.top >= bottom || g.bottom <= top)
+          continue;
+        const sf::Vector2f from(g.left > left ? g.left - left : 0.0f,
+                                g.top > top ? g.top - top : 0.0f);
+        const sf::Vector2f to(g.right < right ? g.right - left : width,
+                              g.bottom < bottom ? g.bottom - top : height);
+        pieces.emplace_back(from, to);
+        piecesArea += (to.x - from.x) * (to.y - from.y);
+      }
+  if (pieces.empty())
+    return;
+  if (piecesArea >= width * height) {
+    pieces.clear();
+    pieces.emplace_back(sf::Vector2f(0, 0), sf::Vector2f(width, height));
+  }
+  for (const auto &piece : pieces)
+    quad(left, top, piece.first, piece.second, WHITE_TEXEL, WHITE_TEXEL, sf::Color::Black);
+}
+
+void BatchedRenderer::shade(sf::Vector2u size) {
+  vertices.clear();
+  glyphBoxes.clear();
+  lastAsked.clear();
+  backgroundsAsked = 0;
+  binsAcross = static_cast<unsigned>(std::ceil(static_cast<float>(size.x) / BIN_PIXELS));
+  binsDown = static_cast<unsigned>(std::ceil(static_cast<float>(size.y) / BIN_PIXELS));
+  bins.resize(static_cast<std::size_t>(binsAcross) * binsDown);
+  for (std::vector<unsigned> &bin : bins)
+    bin.clear();
+  const float p = GLYPH_PADDING;
+  const float baseline = static_cast<float>(geometry.characterSize);
+  for (const CellCall &call : frame) {
+    const float x = geometry.x(call.column);
+    const float y = geometry.y(call.row);
+    if (!call.noBackground)
+      background(x, y);
+    const CachedGlyph &glyph = glyphOf(call.character);
+    if (glyph.blank)
+      continue;
+    // A text sets its first glyph on a baseline one character size down, in its own
+    // coordinates; the sums are those the library makes, so the floats are the same.
+    const sf::FloatRect &b = glyph.bounds;
+    const sf::FloatRect &t = glyph.textureRect;
+    const sf::Vector2f topLeft(b.left - p, baseline + (b.top - p));
+    const sf::Vector2f bottomRight(b.left + b.width + p, baseline + (b.top + b.height + p));
+    quad(x, y, topLeft, bottomRight, sf::Vector2f(t.left - p, t.top - p),
+         sf::Vector2f(t.left + t.width + p, t.top + t.height + p), toSfmlColor(call.color));
+    // Every pixel whose centre the quad can reach lies inside its box widened to whole
+    // pixels.
+    remember({std::floor(x + topLeft.x), std::floor(y + topLeft.y), std::ceil(x + bottomRight.x),
+              std::ceil(y + bottomRight.y)});
+  }
+}
+
+void BatchedRenderer::drawVertices(sf::RenderTarget &target) const {
   if (vertices.empty())
     return;
   // The vertices are in clip space already: drawn under a view that changes nothing.
-  const sf::View kept = target.getView();
+  const sf::View view = target.getView();
   target.setView(sf::View(sf::Vector2f(0, 0), sf::Vector2f(2, -2)));
   sf::RenderStates states;
   states.texture = &font.getTexture(geometry.characterSize);
@@ -93,8 +184,35 @@ void BatchedRenderer::flush(sf::RenderTarget &target) {
     const std::size_t count = std::min(VERTICES_PER_DRAW, vertices.size() - first);
     target.draw(&vertices[first], count, sf::Triangles, states);
   }
-  target.setView(kept);
-  vertices.clear();
+  target.setView(view);
+}
+
+void BatchedRenderer::clear(sf::RenderTarget &) {
+  clearPending = true;
+}
+
+bool BatchedRenderer::flush(sf::RenderTarget &target) {
+  const sf::Vector2u size = target.getSize();
+  const bool unchanged = frame == previous && size == previousSize;
+  const bool shown = unchanged && clearPending && framesNotShown < REFRESH_FRAMES;
+  // The same cells give the same triangles.
+  if (!unchanged) {
+    projection = target.getView().getTransform();
+    shade(size);
+    previous.swap(frame);
+    previousSize = size;
+  }
+  frame.clear();
+  if (shown) {
+    ++framesNotShown;
+    return false;
+  }
+  framesNotShown = 0;
+  if (clearPending)
+    target.clear(sf::Color::Black);
+  clearPending = false;
+  drawVertices(target);
+  return true;
 }
 
 } // namespace zv

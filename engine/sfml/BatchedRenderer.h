@@ -1,13 +1,21 @@
 #pragma once
 // Every character of a frame gathered into one array of triangles, in drawing order,
-// and drawn with the font's glyph page as the only texture: a black quad for each cell
-// that has a background (textured from a white texel of the page) and a glyph quad
+// and drawn with the font's glyph page as the only texture: black quads for the cells
+// that have a background (textured from a white texel of the page) and a glyph quad
 // placed exactly where one text of that character would put it. The pixels are those
 // of the per-cell renderer; the cost is a few draw calls in place of two per cell.
+//
+// Each pixel is shaded as few times as that picture allows. The target is black when a
+// frame begins, so a background changes only the pixels of glyphs drawn before it: it
+// is drawn over those glyphs' boxes alone, or not at all. A frame whose cells are those
+// of the frame shown last is not drawn at all: the target keeps showing that one. Once
+// in REFRESH_FRAMES such frames it is drawn and shown again, from the same triangles,
+// so that a window that lost its picture gets it back.
 
 #include "CellRenderer.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -18,13 +26,16 @@ public:
   // software renderer gives the per-cell pixels in a window only for calls this small.
   static constexpr std::size_t VERTICES_PER_DRAW = 84;
 
+  // About once a second at the game's pace.
+  static constexpr int REFRESH_FRAMES = 30;
+
   BatchedRenderer(const sf::Font &font, CellGeometry geometry);
 
+  void clear(sf::RenderTarget &target) override;
   void drawCell(sf::RenderTarget &target, float column, float row, char character, Color color,
                 bool noBackground) override;
-  void flush(sf::RenderTarget &target) override;
-
-  std::size_t getPendingVertices() const { return vertices.size(); }
+  // The target must be black or, when the frame began with clear(), show the last frame.
+  bool flush(sf::RenderTarget &target) override;
 
 private:
   struct CachedGlyph {
@@ -33,17 +44,47 @@ private:
     sf::FloatRect bounds;
     sf::FloatRect textureRect;
   };
+  struct CellCall {
+    float column, row;
+    char character;
+    Color color;
+    bool noBackground;
+    bool operator==(const CellCall &other) const;
+  };
+  // A box of the target in pixels, with whole-pixel edges.
+  struct PixelBox {
+    float left, top, right, bottom;
+  };
 
   const CachedGlyph &glyphOf(char character);
+  void shade(sf::Vector2u size);
+  // The parts of a cell's background at (x, y) that cover glyphs drawn before it.
+  void background(float x, float y);
+  // Counts a glyph quad among those that a later background may cover.
+  void remember(const PixelBox &box);
+  void drawVertices(sf::RenderTarget &target) const;
   // Appends a quad given in the local coordinates of a drawable at (x, y), carried to
   // the target's clip space exactly as the graphics library carries it on the card.
   void quad(float x, float y, sf::Vector2f topLeft, sf::Vector2f bottomRight,
             sf::Vector2f texTopLeft, sf::Vector2f texBottomRight, sf::Color color);
 
   std::array<CachedGlyph, 256> glyphs{};
+  std::vector<CellCall> frame;
+  std::vector<CellCall> previous;
   std::vector<sf::Vertex> vertices;
+  sf::Vector2u previousSize;
   sf::Transform projection;
-  bool projectionKnown = false;
+  bool clearPending = false;
+  int framesNotShown = 0;
+
+  // The glyph boxes drawn so far in the frame, and for each square of BIN_PIXELS the
+  // ones that reach into it.
+  std::vector<PixelBox> glyphBoxes;
+  std::vector<std::vector<unsigned>> bins;
+  std::vector<unsigned> lastAsked; // per glyph box: the background that last met it
+  unsigned backgroundsAsked = 0;
+  unsigned binsAcross = 0, binsDown = 0;
+  std::vector<std::pair<sf::Vector2f, sf::Vector2f>> piecesOfBackground;
 };
 
 } // namespace zv

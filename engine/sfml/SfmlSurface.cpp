@@ -63,6 +63,8 @@ bool SfmlSurface::openWindow(int columns, int rows, int widthPixels, int heightP
   }
   window->setVerticalSyncEnabled(true);
   window->setActive(true);
+  // The renderer draws each frame over a black picture, the first one too.
+  window->clear(sf::Color::Black);
   watchWindow(window->getSystemHandle());
   return true;
 }
@@ -100,14 +102,22 @@ void SfmlSurface::drawCell(float column, float row, char character, Color color,
     renderer->drawCell(*window, column, row, character, color, noBackground);
 }
 
+// A frame that the window shows already is not presented again, nor one whose window
+// has gone: the driver's copy to a window that is no more can fail in the driver itself.
+// Drawing asks the server about the window, so a loss is known before the copy.
 void SfmlSurface::display() {
-  if (renderer)
-    renderer->flush(*window);
-  window->display();
+  if (isWindowLost())
+    return;
+  const bool newPicture = !renderer || renderer->flush(*window);
+  if (newPicture && !isWindowLost())
+    window->display();
 }
 
 void SfmlSurface::clear() {
-  window->clear(sf::Color::Black);
+  if (renderer)
+    renderer->clear(*window);
+  else
+    window->clear(sf::Color::Black);
 }
 
 void SfmlSurface::setKeyRepeatEnabled(bool enabled) {

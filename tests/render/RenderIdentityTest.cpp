@@ -1,6 +1,7 @@
 // The batched renderer gives exactly the pixels of one rectangle and one text per
 // character: a table of frames drawn both ways into textures of a 1920 x 1080 window
-// and compared pixel for pixel. Needs an X display (run under Xvfb).
+// (and one of a 3840 x 2160 window) and compared pixel for pixel, and runs of frames
+// that repeat or change in one cell. Needs an X display (run under Xvfb).
 
 #include "BatchedRenderer.h"
 #include "CellGeometry.h"
@@ -27,6 +28,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zv;
@@ -130,6 +132,17 @@ std::vector<Scene> fromTheGame() {
   return frames;
 }
 
+// Every cell of a window, as a full screen of play draws it.
+Scene everyCell(int columns, int rows) {
+  Scene full;
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < columns; ++x)
+      full.push_back({static_cast<float>(x), static_cast<float>(y),
+                      static_cast<char>(33 + (x * 7 + y * 13) % 94),
+                      static_cast<Color>((x + y) % 8), false});
+  return full;
+}
+
 struct Case {
   std::string name;
   Scene scene;
@@ -178,14 +191,7 @@ std::vector<Case> makeCases() {
   }
   cases.push_back({"OverlappingAtFractionalPlaces", overlapping});
 
-  // Every cell of the window, as a full screen of play draws it.
-  Scene full;
-  for (int y = 0; y < ROWS; ++y)
-    for (int x = 0; x < COLUMNS; ++x)
-      full.push_back({static_cast<float>(x), static_cast<float>(y),
-                      static_cast<char>(33 + (x * 7 + y * 13) % 94),
-                      static_cast<Color>((x + y) % 8), false});
-  cases.push_back({"EveryCellOfTheWindow", full});
+  cases.push_back({"EveryCellOfTheWindow", everyCell(COLUMNS, ROWS)});
 
   cases.push_back(
       {"Strings", throughTheDisplay([](DisplayManager &display) {
@@ -224,21 +230,29 @@ protected:
     ASSERT_TRUE(batched.create(WIDTH, HEIGHT));
   }
 
+  // One frame as the window draws it: cleared through the renderer, and presented
+  // unless the renderer says the target shows that frame already.
   static sf::Image render(sf::RenderTexture &target, CellRenderer &renderer, const Scene &scene) {
-    target.clear(sf::Color::Black);
+    renderer.clear(target);
     for (const CellCall &call : scene)
       renderer.drawCell(target, call.column, call.row, call.character, call.color,
                         call.noBackground);
-    renderer.flush(target);
-    target.display();
+    if (renderer.flush(target))
+      target.display();
     return target.getTexture().copyToImage();
   }
 
+  static long pixelCount(const sf::Image &image) {
+    return static_cast<long>(image.getSize().x) * image.getSize().y;
+  }
+
   static long differingPixels(const sf::Image &a, const sf::Image &b) {
+    if (a.getSize() != b.getSize())
+      return pixelCount(a);
     const sf::Uint8 *p = a.getPixelsPtr();
     const sf::Uint8 *q = b.getPixelsPtr();
     long differing = 0;
-    for (long i = 0; i < static_cast<long>(WIDTH) * HEIGHT; ++i)
+    for (long i = 0; i < pixelCount(a); ++i)
       if (p[4 * i] != q[4 * i] || p[4 * i + 1] != q[4 * i + 1] || p[4 * i + 2] != q[4 * i + 2] ||
           p[4 * i + 3] != q[4 * i + 3])
         ++differing;
@@ -248,10 +262,27 @@ protected:
   static long litPixels(const sf::Image &image) {
     const sf::Uint8 *p = image.getPixelsPtr();
     long lit = 0;
-    for (long i = 0; i < static_cast<long>(WIDTH) * HEIGHT; ++i)
+    for (long i = 0; i < pixelCount(image); ++i)
       if (p[4 * i] || p[4 * i + 1] || p[4 * i + 2])
         ++lit;
     return lit;
+  }
+
+  // Draws the scene both ways and says how many pixels differ, keeping both pictures in
+  // the shots folder when any do.
+  long compare(const std::string &name, CellRenderer &perCell, CellRenderer &batch,
+               const Scene &scene) {
+    const sf::Image expected = render(reference, perCell, scene);
+    const sf::Image actual = render(batched, batch, scene);
+    // A frame that shows nothing would prove nothing.
+    EXPECT_GT(litPixels(expected), 1000);
+    const long differing = differingPixels(expected, actual);
+    const char *shots = std::getenv("ZV_SHOTS_DIR");
+    if (shots && differing != 0) {
+      expected.saveToFile(std::string(shots) + "/identity-" + name + "-per-cell.png");
+      actual.saveToFile(std::string(shots) + "/identity-" + name + "-batched.png");
+    }
+    return differing;
   }
 
   sf::Font font;
@@ -263,20 +294,55 @@ TEST_F(RenderIdentity, EveryFrameOfTheTableHasThePixelsOfOneRectangleAndOneTextP
   const CellGeometry geometry(WIDTH, HEIGHT, COLUMNS, ROWS);
   PerCellRenderer perCell(font, geometry);
   BatchedRenderer batch(font, geometry);
-  const char *shots = std::getenv("ZV_SHOTS_DIR");
   for (const Case &c : makeCases()) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.scene.empty());
-    const sf::Image expected = render(reference, perCell, c.scene);
-    const sf::Image actual = render(batched, batch, c.scene);
-    // A frame that shows nothing would prove nothing.
-    EXPECT_GT(litPixels(expected), 1000);
-    const long differing = differingPixels(expected, actual);
-    EXPECT_EQ(differing, 0) << c.scene.size() << " cells";
-    if (shots && differing != 0) {
-      expected.saveToFile(std::string(shots) + "/identity-" + c.name + "-per-cell.png");
-      actual.saveToFile(std::string(shots) + "/identity-" + c.name + "-batched.png");
-    }
+    EXPECT_EQ(compare(c.name, perCell, batch, c.scene), 0) << c.scene.size() << " cells";
+  }
+}
+
+TEST_F(RenderIdentity, EveryCellOfA3840x2160Window) {
+  const int width = 2 * WIDTH, height = 2 * HEIGHT, columns = 2 * COLUMNS, rows = 2 * ROWS;
+  ASSERT_TRUE(reference.create(width, height));
+  ASSERT_TRUE(batched.create(width, height));
+  const CellGeometry geometry(width, height, columns, rows);
+  PerCellRenderer perCell(font, geometry);
+  BatchedRenderer batch(font, geometry);
+  const Scene scene = everyCell(columns, rows);
+  EXPECT_EQ(compare("EveryCellOf3840x2160", perCell, batch, scene), 0);
+}
+
+// A frame the same as the one before is not drawn again, but the target still shows it,
+// for as many frames as there are before the picture is drawn anew, and after; a frame
+// with one cell changed, and the frames after it, are the per-cell ones all the same.
+TEST_F(RenderIdentity, FramesThatRepeatOrChangeInOneCell) {
+  const CellGeometry geometry(WIDTH, HEIGHT, COLUMNS, ROWS);
+  PerCellRenderer perCell(font, geometry);
+  BatchedRenderer batch(font, geometry);
+  const Scene full = everyCell(COLUMNS, ROWS);
+  Scene oneChanged = full;
+  oneChanged[5 * COLUMNS + 17].character = '@';
+  Scene oneMore = full;
+  oneMore.push_back({20.5f, 7.5f, 'g', YELLOW, false});
+  const Scene few(full.begin(), full.begin() + 300);
+  const std::vector<std::pair<std::string, const Scene *>> frames = {{"first", &full},
+                                                                     {"again", &full},
+                                                                     {"one-changed", &oneChanged},
+                                                                     {"changed-again", &oneChanged},
+                                                                     {"back", &full},
+                                                                     {"one-more", &oneMore},
+                                                                     {"one-more-again", &oneMore},
+                                                                     {"few", &few},
+                                                                     {"few-again", &few},
+                                                                     {"full-after-few", &full}};
+  for (const auto &[name, scene] : frames) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(compare("Repeat-" + name, perCell, batch, *scene), 0);
+  }
+  const sf::Image expected = render(reference, perCell, oneChanged);
+  for (int frame = 0; frame < 2 * BatchedRenderer::REFRESH_FRAMES + 2; ++frame) {
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(differingPixels(expected, render(batched, batch, oneChanged)), 0);
   }
 }
 
