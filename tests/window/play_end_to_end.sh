@@ -332,12 +332,18 @@ zv_key Escape
 zv_note "a build on the road was refused: its price red, 'Not here' shown ($seen)"
 
 # Space pauses: "Paused" in white in the middle of the screen, and nothing moves, the
-# enemies and the HUD included, until Space again.
+# enemies and the HUD included, until Space again. A tower's "Pow!" shown as the pause
+# came stays over the middle while paused, so the pause is tried again after a resume.
 zv_move 0 0
-zv_key space
-sleep 0.5
-take paused
-zv_text_shows "Paused" W $((cols / 2)) $((rows / 2)) || zv_fail "no 'Paused' in the middle of the screen:"$'\n'"$(cat "$ZV_CELLS")"
+for ((try = 1; ; try++)); do
+  zv_key space
+  sleep 0.5
+  take paused
+  zv_text_shows "Paused" W $((cols / 2)) $((rows / 2)) && break
+  ((try < 3)) || zv_fail "no 'Paused' in the middle of the screen:"$'\n'"$(cat "$ZV_CELLS")"
+  zv_key space
+  sleep 0.7
+done
 paused_cells=$ZV_TMP/paused.cells
 cp "$ZV_CELLS" "$paused_cells"
 sleep 1.5
