@@ -79,7 +79,7 @@ mv "$ZV_RUN" "$played"
 [[ -s $played/game.zvrec ]] || zv_fail "--record wrote no game.zvrec"
 cmp -s "$played/game.zvrec" "$played/last-game.zvrec" ||
   zv_fail "last-game.zvrec is not the game's recording"
-digest=$(grep '^digest: ' "$played/game.out") || zv_fail "the game printed no digest at its end"
+digest=$(tr -d '\r' <"$played/game.out" | grep '^digest: ') || zv_fail "the game printed no digest at its end"
 zv_note "played: $digest ($(wc -l <"$played/game.zvrec") lines of recording)"
 [[ $digest == *"towers 1,"* ]] || zv_fail "no tower was built, the game is no test of a replay"
 
