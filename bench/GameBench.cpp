@@ -4,6 +4,7 @@
 // directory.
 
 #include "Bank.h"
+#include "BenchEngine.h"
 #include "Enemy.h"
 #include "Game.h"
 #include "GunTower.h"
@@ -25,25 +26,10 @@
 
 namespace {
 
-// The engine with a manual clock and a window in memory, started once per benchmark.
-class Engine {
-public:
-  Engine() {
-    zv::Settings settings;
-    settings.platform = std::make_unique<zv::ManualPlatform>(1920, 1080);
-    settings.surface = std::make_unique<zv::MemorySurface>();
-    zv::GameManager::getInstance().startUp(std::move(settings));
-    zv::WorldManager::getInstance().setBoundary(zv::Box(zv::Vector(0, 0), zv::Vector(500, 500)));
-  }
-  ~Engine() { zv::GameManager::getInstance().shutDown(); }
-  Engine(const Engine &) = delete;
-  Engine &operator=(const Engine &) = delete;
-};
-
 // A world of so many objects on a 2-cell lattice, one in ten an enemy, and a tower in
 // the middle with a few enemies within its range.
 void BM_TowerTargetSearch(benchmark::State &state) {
-  Engine engine;
+  BenchEngine engine;
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     const zv::Vector where(static_cast<float>(i % 100) * 2, static_cast<float>(i / 100) * 2);

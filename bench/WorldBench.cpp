@@ -1,6 +1,7 @@
 // Figures for the hot paths of a pass: moving a crowd of solid objects with collisions,
 // one collision search in a full world, drawing a full screen, and reading a sprite.
 
+#include "BenchEngine.h"
 #include <zv/DisplayManager.h>
 #include <zv/EventStep.h>
 #include <zv/GameManager.h>
@@ -19,21 +20,6 @@
 
 namespace {
 
-// The engine with a manual clock and a window in memory, started once per benchmark.
-class Engine {
-public:
-  Engine() {
-    zv::Settings settings;
-    settings.platform = std::make_unique<zv::ManualPlatform>(1920, 1080);
-    settings.surface = std::make_unique<zv::MemorySurface>();
-    zv::GameManager::getInstance().startUp(std::move(settings));
-    zv::WorldManager::getInstance().setBoundary(zv::Box(zv::Vector(0, 0), zv::Vector(500, 500)));
-  }
-  ~Engine() { zv::GameManager::getInstance().shutDown(); }
-  Engine(const Engine &) = delete;
-  Engine &operator=(const Engine &) = delete;
-};
-
 // A crowd of soft walkers spread over the world, each one cell wide.
 void fillWorld(int count) {
   for (int i = 0; i < count; ++i) {
@@ -47,7 +33,7 @@ void fillWorld(int count) {
 }
 
 void BM_UpdateCrowd(benchmark::State &state) {
-  Engine engine;
+  BenchEngine engine;
   fillWorld(static_cast<int>(state.range(0)));
   for (auto _ : state)
     zv::WorldManager::getInstance().update();
@@ -73,7 +59,7 @@ void fillCollidingCrowd(int count) {
 // One pass of the world as the game loop makes it: the step event to every object, the
 // moves with their collisions, and the drawing of what the view shows.
 void BM_WorldPass(benchmark::State &state) {
-  Engine engine;
+  BenchEngine engine;
   const int count = static_cast<int>(state.range(0));
   fillCollidingCrowd(count);
   zv::WorldManager &world = zv::WorldManager::getInstance();
@@ -91,7 +77,7 @@ void BM_WorldPass(benchmark::State &state) {
 BENCHMARK(BM_WorldPass)->Arg(100)->Arg(1000)->Arg(5000)->Complexity(benchmark::oN);
 
 void BM_CollisionSearchInFullWorld(benchmark::State &state) {
-  Engine engine;
+  BenchEngine engine;
   fillWorld(zv::MAX_OBJECTS - 1);
   zv::Object *probe = new zv::Object;
   zv::WorldManager &world = zv::WorldManager::getInstance();
@@ -101,7 +87,7 @@ void BM_CollisionSearchInFullWorld(benchmark::State &state) {
 BENCHMARK(BM_CollisionSearchInFullWorld);
 
 void BM_DrawFullScreenOfCharacters(benchmark::State &state) {
-  Engine engine;
+  BenchEngine engine;
   zv::DisplayManager &display = zv::DisplayManager::getInstance();
   const std::string row(static_cast<size_t>(display.getHorizontal()), '#');
   for (auto _ : state) {

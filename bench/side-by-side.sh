@@ -34,7 +34,7 @@ mkdir -p "$results"
 cleanup
 git -C "$root" worktree add --detach "$before" "$revision" >/dev/null
 # The same benchmark sources on both sides.
-cp "$root"/bench/WorldBench.cpp "$root"/bench/GameBench.cpp "$before/bench/"
+cp "$root"/bench/WorldBench.cpp "$root"/bench/GameBench.cpp "$root"/bench/BenchEngine.h "$before/bench/"
 
 build() {
   (cd "$1" && cmake --preset default >/dev/null &&
