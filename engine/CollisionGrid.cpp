@@ -52,12 +52,12 @@ inline int reachesOverlap(float a, float aFar, float b, float bFar) {
 }
 } // namespace
 
-bool CollisionGrid::squaresOf(const Reach &reach, Span &span) {
+[[gnu::always_inline]] inline bool CollisionGrid::squaresOf(const Reach &reach, Span &span) {
   return rangeOf(reach.left, reach.right, span.left, span.right) &&
          rangeOf(reach.top, reach.bottom, span.top, span.bottom);
 }
 
-CollisionGrid::Span CollisionGrid::spanOf(const Reach &reach, Vector position) const {
+[[gnu::always_inline]] inline CollisionGrid::Span CollisionGrid::spanOf(const Reach &reach, Vector position) const {
   Span span;
   // The box a move was just searched at is the one the object then stands in.
   if (reach == lastReach)
@@ -84,7 +84,7 @@ CollisionGrid::Span CollisionGrid::spanOf(const Reach &reach, Vector position) c
   return span;
 }
 
-CollisionGrid::Span CollisionGrid::queryOf(const Reach &reach) const {
+[[gnu::always_inline]] inline CollisionGrid::Span CollisionGrid::queryOf(const Reach &reach) const {
   Span span;
   if (!squaresOf(reach, span)) {
     span.everywhere = true;

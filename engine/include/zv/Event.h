@@ -27,6 +27,11 @@ public:
   /// The type string that handlers tell the event by.
   const std::string &getType() const { return type; }
 
+protected:
+  /// An event of the type: the engine's events are made at every pass, so they take their
+  /// type once instead of replacing "EVENT".
+  explicit Event(const std::string &newType) : type(newType) {}
+
 private:
   std::string type = "EVENT";
 };

@@ -13,12 +13,10 @@ class Object;
 class EventCollision : public Event {
 public:
   /// A collision of no objects at the origin.
-  EventCollision() { setType(COLLISION_EVENT); }
+  EventCollision() : Event(COLLISION_EVENT) {}
   /// The mover, moving towards where, ran into other.
   EventCollision(Object *mover, Object *other, Vector where)
-      : position(where), object1(mover), object2(other) {
-    setType(COLLISION_EVENT);
-  }
+      : Event(COLLISION_EVENT), position(where), object1(mover), object2(other) {}
 
   /// Where the moving object was going when it touched the other.
   Vector getPosition() const { return position; }

@@ -10,7 +10,7 @@ namespace zv {
 class EventOut : public Event {
 public:
   /// An event of type OUT_EVENT.
-  EventOut() { setType(OUT_EVENT); }
+  EventOut() : Event(OUT_EVENT) {}
 };
 
 } // namespace zv

@@ -10,7 +10,7 @@ namespace zv {
 class EventStep : public Event {
 public:
   /// The step of pass number count.
-  explicit EventStep(int count = 0) : stepCount(count) { setType(STEP_EVENT); }
+  explicit EventStep(int count = 0) : Event(STEP_EVENT), stepCount(count) {}
 
   /// The number of this pass of the game loop.
   int getStepCount() const { return stepCount; }
