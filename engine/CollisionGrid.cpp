@@ -57,7 +57,8 @@ inline int reachesOverlap(float a, float aFar, float b, float bFar) {
          rangeOf(reach.top, reach.bottom, span.top, span.bottom);
 }
 
-[[gnu::always_inline]] inline CollisionGrid::Span CollisionGrid::spanOf(const Reach &reach, Vector position) const {
+[[gnu::always_inline]] inline CollisionGrid::Span CollisionGrid::spanOf(const Reach &reach,
+                                                                        Vector position) const {
   Span span;
   // The box a move was just searched at is the one the object then stands in.
   if (reach == lastReach)

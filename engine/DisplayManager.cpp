@@ -190,8 +190,9 @@ int DisplayManager::drawFrame(Vector where, const Frame &frame, bool centered, C
   const float top = where.y - offset.y;
   long long firstRow = 0, lastRow = height, firstColumn = 0, lastColumn = width;
   // A frame far larger than the window costs what its visible part costs.
-  if (hasWindow()) {
-    const Vector corner = WorldManager::getInstance().getView().corner;
+  const bool open = hasWindow();
+  const Vector corner = WorldManager::getInstance().getView().corner;
+  if (open) {
     visibleRange(top - corner.y, -MARGIN_CELLS, static_cast<float>(verticalCells) + MARGIN_CELLS,
                  height, firstRow, lastRow);
     visibleRange(left - corner.x, -MARGIN_CELLS, static_cast<float>(horizontalCells) + MARGIN_CELLS,
@@ -206,12 +207,18 @@ int DisplayManager::drawFrame(Vector where, const Frame &frame, bool centered, C
       if (transparency != '0' && character == transparency)
         continue;
       const Vector at(left + static_cast<float>(c), top + static_cast<float>(r));
-      if (drawCh(at, character, color, noBackground) != 0) {
+      if (!open) {
+        drawCh(at, character, color, noBackground);
         LogManager::getInstance().writeLog(
             "WARN  DisplayManager::drawFrame Could not draw character %d from frame %s",
             static_cast<int>(k), cells.c_str());
         return -1;
       }
+      // Drawn as drawCh() draws it, the window and the view asked once for the frame.
+      const float column = at.x - corner.x;
+      const float row = at.y - corner.y;
+      if (cellShows(column, row))
+        surface->drawCell(column, row, character, color, noBackground);
     }
   }
   return 0;

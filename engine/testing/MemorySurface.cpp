@@ -2,8 +2,6 @@
 
 #include <zv/testing/ScriptedInput.h>
 
-#include <cmath>
-
 namespace zv {
 
 namespace {
@@ -34,8 +32,9 @@ void MemorySurface::drawCell(float x, float y, char character, Color color, bool
   // A character half a cell across is recorded in the cell its left half covers.
   if (!(x >= 0 && x < static_cast<float>(columns) && y >= 0 && y < static_cast<float>(rows)))
     return;
-  const int column = static_cast<int>(std::floor(x));
-  const int line = static_cast<int>(std::floor(y));
+  // Neither is negative here, so cutting off the fraction rounds down.
+  const int column = static_cast<int>(x);
+  const int line = static_cast<int>(y);
   Cell &target = back[indexOf(column, line, columns)];
   if (!noBackground)
     target = Cell();
