@@ -66,7 +66,7 @@ void ViewObject::setBorder(bool enabled) {
 }
 
 int ViewObject::eventHandler(const Event &event) {
-  if (event.getType() != VIEW_EVENT)
+  if (!event.isType(VIEW_EVENT))
     return 0;
   const EventView &view = static_cast<const EventView &>(event);
   if (view.getLabel() == label)

@@ -27,7 +27,7 @@ Bank &Bank::getInstance() {
 int Bank::eventHandler(const zv::Event &event) {
   if (ViewObject::eventHandler(event) == 1)
     return 1;
-  if (event.getType() != zv::STEP_EVENT)
+  if (!event.isType(zv::STEP_EVENT))
     return 0;
   if (static_cast<const zv::EventStep &>(event).getStepCount() % INCOME_PERIOD == 0)
     // In double: a float would round large sums of money even when income is 0.

@@ -97,11 +97,11 @@ bool Enemy::isWatchedBy(const Watcher *watcher) const {
 }
 
 int Enemy::eventHandler(const zv::Event &event) {
-  if (event.getType() == zv::STEP_EVENT) {
+  if (event.isType(zv::STEP_EVENT)) {
     handleStep();
     return 1;
   }
-  if (event.getType() == zv::COLLISION_EVENT) {
+  if (event.isType(zv::COLLISION_EVENT)) {
     handleCollision(event);
     return 1;
   }

@@ -23,7 +23,7 @@ GameStart::GameStart() {
 }
 
 int GameStart::eventHandler(const zv::Event &event) {
-  if (event.getType() != zv::KEYBOARD_EVENT)
+  if (!event.isType(zv::KEYBOARD_EVENT))
     return 0;
   const zv::Key key = static_cast<const zv::EventKeyboard &>(event).getKey();
   if (key == zv::P) {

@@ -31,9 +31,9 @@ void Projectile::follow(Enemy *enemy) {
 }
 
 int Projectile::eventHandler(const zv::Event &event) {
-  if (event.getType() == zv::COLLISION_EVENT)
+  if (event.isType(zv::COLLISION_EVENT))
     return 1;
-  if (event.getType() != zv::STEP_EVENT)
+  if (!event.isType(zv::STEP_EVENT))
     return 0;
   setSpeed(PROJECTILE_SPEED);
   if (target)

@@ -57,11 +57,11 @@ Reticle::Reticle() {
 }
 
 int Reticle::eventHandler(const zv::Event &event) {
-  if (event.getType() == zv::MOUSE_EVENT)
+  if (event.isType(zv::MOUSE_EVENT))
     return handleMouse(static_cast<const zv::EventMouse &>(event));
-  if (event.getType() == zv::KEYBOARD_EVENT)
+  if (event.isType(zv::KEYBOARD_EVENT))
     return handleKeyboard(static_cast<const zv::EventKeyboard &>(event));
-  if (event.getType() == zv::STEP_EVENT && noticeSteps > 0 && --noticeSteps == 0)
+  if (event.isType(zv::STEP_EVENT) && noticeSteps > 0 && --noticeSteps == 0)
     notice.clear();
   return 0;
 }

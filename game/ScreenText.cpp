@@ -13,7 +13,7 @@ ScreenText::ScreenText(const std::string &shown, int steps, zv::Vector where, zv
 }
 
 int ScreenText::eventHandler(const zv::Event &event) {
-  if (event.getType() != zv::STEP_EVENT)
+  if (!event.isType(zv::STEP_EVENT))
     return 0;
   if (lifetime == 0) {
     // The broadcast works on a copy of the world's list and moves on to the next

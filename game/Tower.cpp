@@ -54,7 +54,7 @@ void Tower::enemyGone(Enemy *enemy) {
 }
 
 int Tower::eventHandler(const zv::Event &event) {
-  if (event.getType() != zv::STEP_EVENT)
+  if (!event.isType(zv::STEP_EVENT))
     return 0;
   findTarget();
   if (cooldownCount > 0) {

@@ -16,7 +16,7 @@ WaveView::WaveView() : waveCount(getWaveState().wave) {
 int WaveView::eventHandler(const zv::Event &event) {
   if (ViewObject::eventHandler(event) == 1)
     return 1;
-  if (event.getType() != zv::STEP_EVENT)
+  if (!event.isType(zv::STEP_EVENT))
     return 0;
   --countdown;
   WaveState &state = getWaveState();

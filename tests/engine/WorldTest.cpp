@@ -5,7 +5,11 @@
 #include <zv/DisplayManager.h>
 #include <zv/Event.h>
 #include <zv/EventCollision.h>
+#include <zv/EventKeyboard.h>
+#include <zv/EventMouse.h>
+#include <zv/EventOut.h>
 #include <zv/EventStep.h>
+#include <zv/EventView.h>
 #include <zv/Frame.h>
 #include <zv/GameManager.h>
 #include <zv/LogManager.h>
@@ -209,6 +213,41 @@ TEST_F(WorldTest, EachFrameIsShownForSlowdownDrawsInTurn) {
     EXPECT_EQ(shown, c.shown);
     delete object;
   }
+}
+
+// isType() answers as comparing getType() does, for every engine event against every
+// engine type name and its copy, for a copied event, and once the type is set again.
+TEST(EventType, IsTypeAnswersAsComparingTheTypeStrings) {
+  zv::EventView view("Health", 1);
+  zv::EventView copied = view;
+  zv::EventStep renamed;
+  renamed.setType(zv::COLLISION_EVENT);
+  zv::Event custom;
+  custom.setType("zv::step");
+  const std::vector<const zv::Event *> events = {&view,
+                                                 &copied,
+                                                 &renamed,
+                                                 &custom,
+                                                 new zv::EventStep(3),
+                                                 new zv::EventOut,
+                                                 new zv::EventCollision,
+                                                 new zv::EventKeyboard,
+                                                 new zv::EventMouse};
+  for (const zv::Event *event : events) {
+    for (const std::string *type :
+         {&zv::STEP_EVENT, &zv::OUT_EVENT, &zv::COLLISION_EVENT, &zv::VIEW_EVENT,
+          &zv::KEYBOARD_EVENT, &zv::MOUSE_EVENT, &zv::UNDEFINED_EVENT}) {
+      const std::string copy = *type;
+      EXPECT_EQ(event->isType(*type), event->getType() == *type) << event->getType() << " " << copy;
+      EXPECT_EQ(event->isType(copy), event->getType() == copy) << event->getType() << " " << copy;
+    }
+  }
+  EXPECT_TRUE(copied.isType(zv::VIEW_EVENT));
+  EXPECT_TRUE(renamed.isType(zv::COLLISION_EVENT));
+  EXPECT_FALSE(renamed.isType(zv::STEP_EVENT));
+  EXPECT_TRUE(custom.isType(zv::STEP_EVENT));
+  for (size_t i = 4; i < events.size(); ++i)
+    delete events[i];
 }
 
 TEST(BoxIntersectsBox, ClosedIntervalsOnBothAxesAndNaNOverlapsNothing) {

@@ -3,6 +3,7 @@
 /// Events are plain values told apart by a type string; every object is offered every
 /// event and ignores the types it does not handle.
 
+#include <initializer_list>
 #include <string>
 
 namespace zv {
@@ -23,17 +24,32 @@ public:
   virtual ~Event() = default;
 
   /// Sets the type string that handlers tell the event by.
-  void setType(const std::string &newType) { type = newType; }
+  void setType(const std::string &newType) {
+    type = newType;
+    typeName = nullptr;
+  }
   /// The type string that handlers tell the event by.
   const std::string &getType() const { return type; }
+  /// Whether the event is of the type, as getType() == type finds; an engine event asked
+  /// with its own type name above answers without comparing the strings.
+  bool isType(const std::string &otherType) const {
+    return typeName == &otherType || type == otherType;
+  }
 
 protected:
   /// An event of the type: the engine's events are made at every pass, so they take their
   /// type once instead of replacing "EVENT".
-  explicit Event(const std::string &newType) : type(newType) {}
+  explicit Event(const std::string &newType) : type(newType) {
+    for (const std::string *name : {&STEP_EVENT, &OUT_EVENT, &COLLISION_EVENT, &VIEW_EVENT,
+                                    &KEYBOARD_EVENT, &MOUSE_EVENT, &UNDEFINED_EVENT})
+      if (name == &newType)
+        typeName = name;
+  }
 
 private:
   std::string type = "EVENT";
+  // The engine's type name the event was made with, the one above; none for another type.
+  const std::string *typeName = nullptr;
 };
 
 } // namespace zv

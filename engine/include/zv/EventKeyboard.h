@@ -96,11 +96,10 @@ enum KeyboardAction : int {
 class EventKeyboard : public Event {
 public:
   /// An undefined key, pressed.
-  EventKeyboard() { setType(KEYBOARD_EVENT); }
+  EventKeyboard() : Event(KEYBOARD_EVENT) {}
   /// The action happened to key k.
-  EventKeyboard(Key k, KeyboardAction action) : key(k), keyboardAction(action) {
-    setType(KEYBOARD_EVENT);
-  }
+  EventKeyboard(Key k, KeyboardAction action)
+      : Event(KEYBOARD_EVENT), key(k), keyboardAction(action) {}
 
   /// The key.
   Key getKey() const { return key; }

@@ -27,12 +27,10 @@ enum MouseButton : int {
 class EventMouse : public Event {
 public:
   /// An undefined action of no button at the origin.
-  EventMouse() { setType(MOUSE_EVENT); }
+  EventMouse() : Event(MOUSE_EVENT) {}
   /// The action of button with the pointer at where.
   EventMouse(MouseAction action, MouseButton button, Vector where)
-      : mouseAction(action), mouseButton(button), mousePosition(where) {
-    setType(MOUSE_EVENT);
-  }
+      : Event(MOUSE_EVENT), mouseAction(action), mouseButton(button), mousePosition(where) {}
 
   /// Whether the pointer moved, a button went down or a button is held.
   MouseAction getMouseAction() const { return mouseAction; }

@@ -14,9 +14,8 @@ namespace zv {
 class EventView : public Event {
 public:
   /// A change of newValue for the view objects labelled newLabel, added by default.
-  EventView(const std::string &newLabel, int newValue) : label(newLabel), value(newValue) {
-    setType(VIEW_EVENT);
-  }
+  EventView(const std::string &newLabel, int newValue)
+      : Event(VIEW_EVENT), label(newLabel), value(newValue) {}
 
   /// The label of the view objects this event is for.
   std::string getLabel() const { return label; }
