@@ -61,10 +61,13 @@ public:
 
   void draw() override {
     journal.push_back(name + " drawn");
+    if (onDraw)
+      onDraw();
     Object::draw();
   }
 
   std::string name;
+  std::function<void()> onDraw;
   std::function<void(const Event &)> react;
   std::function<void()> onDelete;
 };
@@ -531,6 +534,27 @@ TEST_F(WorldTest, LowerAltitudesAreDrawnFirstAndOutOfRangeOnesNever) {
   world.draw();
   EXPECT_EQ(journal, (std::vector<std::string>{"zero drawn", "one drawn", "two a drawn",
                                                "two b drawn", "three drawn", "four drawn"}));
+}
+
+// A draw that changes layers moves the objects not yet drawn: each is drawn at the layer
+// it has when the drawing reaches it.
+TEST_F(WorldTest, ALayerChangedWhileDrawingCountsFromThere) {
+  Probe *changer = new Probe("a");
+  Probe *raised = new Probe("b");
+  Probe *lowered = new Probe("c");
+  Probe *ground = new Probe("d");
+  for (Probe *probe : {changer, raised, lowered, ground})
+    probe->setPosition(Vector(10, 10));
+  changer->setAltitude(1);
+  raised->setAltitude(1);
+  lowered->setAltitude(2);
+  ground->setAltitude(0);
+  changer->onDraw = [&] {
+    lowered->setAltitude(1);
+    raised->setAltitude(3);
+  };
+  world.draw();
+  EXPECT_EQ(journal, (std::vector<std::string>{"d drawn", "a drawn", "c drawn", "b drawn"}));
 }
 
 TEST_F(WorldTest, TheHigherLayerCoversTheLowerOnScreen) {
