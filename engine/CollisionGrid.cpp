@@ -167,6 +167,7 @@ bool CollisionGrid::cover(const Span &span) {
     }
   }
   squares = std::move(grown);
+  ++layout;
   originX = static_cast<int>(left);
   originY = static_cast<int>(top);
   columns = newColumns;
@@ -175,6 +176,7 @@ bool CollisionGrid::cover(const Span &span) {
 }
 
 void CollisionGrid::insertSlot(int slot) {
+  ++layout;
   Entry &entry = entries[static_cast<size_t>(slot)];
   entry.span = spanOf(reachOf(entry.box), entry.position);
   if (!entry.span.everywhere && !cover(entry.span))
@@ -194,6 +196,7 @@ void CollisionGrid::insertSlot(int slot) {
 }
 
 void CollisionGrid::eraseSlot(int slot) {
+  ++layout;
   const Entry &entry = entries[static_cast<size_t>(slot)];
   const auto leave = [slot, &entry](Square &square) {
     std::vector<Member> &members = entry.solid ? square.solid : square.other;
@@ -212,6 +215,21 @@ void CollisionGrid::eraseSlot(int slot) {
   for (int y = span.top; y <= span.bottom; ++y)
     for (int x = span.left; x <= span.right; ++x)
       leave(*squareAt(x, y));
+}
+
+bool CollisionGrid::moveOwnReach(int slot) {
+  const Entry &entry = entries[static_cast<size_t>(slot)];
+  const Span &span = entry.span;
+  if (slot != ownSlot || layout != ownLayout || !(span == ownSquares) || span.everywhere)
+    return false;
+  // Every square of the span was looked at, and each holds the entry once.
+  if (static_cast<long long>(span.right - span.left + 1) * (span.bottom - span.top + 1) != ownCount)
+    return false;
+  const Reach reach = reachOf(entry.box);
+  // The members are the grid's own, noted by a search that could not change them.
+  for (int i = 0; i < ownCount; ++i)
+    const_cast<Member *>(ownMembers[i])->reach = reach;
+  return true;
 }
 
 void CollisionGrid::moveReach(int slot) {
@@ -273,7 +291,8 @@ void CollisionGrid::update(Object *object) {
   if (solid == entry.solid && spanOf(reachOf(box), position) == entry.span) {
     entry.box = box;
     entry.position = position;
-    moveReach(slot);
+    if (!moveOwnReach(slot))
+      moveReach(slot);
     return;
   }
   eraseSlot(slot);
@@ -289,6 +308,7 @@ void CollisionGrid::clear() {
   squares.clear();
   originX = originY = columns = rows = 0;
   everywhere = Square();
+  ++layout;
 }
 
 template <typename Near, typename Anywhere>
@@ -343,9 +363,19 @@ void CollisionGrid::collisions(const Box &box, const Object *skip,
                                std::vector<Object *> &out) const {
   const int skipped = slotOf(skip);
   const Reach query = reachOf(box);
+  const Span span = queryOf(query);
+  ownSlot = skipped;
+  ownSquares = span;
+  ownLayout = layout;
+  ownCount = 0;
   gather(
-      queryOf(query), true,
-      [skipped, &query](const Member &member) {
+      span, true,
+      [this, skipped, &query](const Member &member) {
+        // The mover's own members are noted without a branch; past the most noted, the
+        // last place is written over and the count no longer matches the squares.
+        ownMembers[ownCount] = &member;
+        ownCount += static_cast<int>(member.slot == skipped) &
+                    static_cast<int>(ownCount < MOST_OWN_MEMBERS);
         // A box in the squares is all numbers, and so is one that finds squares.
         const Reach &other = member.reach;
         return (static_cast<int>(member.slot != skipped) &

@@ -178,3 +178,34 @@ TEST(CollisionGrid, GrowsToHoldFarObjectsAndKeepsWhatItHeld) {
   }
   EXPECT_EQ(world.getCollisions(mover, Vector(10, 10)).getCount(), 1);
 }
+
+// Walkers that step a fraction of a cell at a time mostly stay within their squares, where
+// a move only rewrites their boxes: every search still answers as the scan does.
+TEST(CollisionGrid, AnswersAsAScanWhileObjectsWalkInSmallSteps) {
+  TestEngine engine;
+  WorldManager &world = WorldManager::getInstance();
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> coordinate(0, 80);
+  std::uniform_int_distribution<int> size(0, 6);
+  std::uniform_int_distribution<int> step(-4, 4);
+  std::vector<Object *> walkers;
+  for (int i = 0; i < 60; ++i) {
+    Object *walker = new Object;
+    const float w = size(random) * 0.5f, h = size(random) * 0.5f;
+    walker->setBox(Box(Vector(-w / 2, -h / 2), Vector(w / 2, h / 2)));
+    walker->setSolidness(i % 2 ? SOFT : HARD);
+    walker->setPosition(Vector(coordinate(random) * 0.5f, coordinate(random) * 0.5f));
+    walkers.push_back(walker);
+  }
+  for (int round = 0; round < 4000; ++round) {
+    Object *mover = walkers[random() % walkers.size()];
+    const Vector where =
+        mover->getPosition() + Vector(step(random) * 0.125f, step(random) * 0.125f);
+    expectSame(scanWholeWorld(mover, where), world.getCollisions(mover, where));
+    // A hard walker stops at another hard one, and moves no box.
+    world.moveObject(mover, where);
+    Object *other = walkers[random() % walkers.size()];
+    expectSame(scanWholeWorld(other, other->getPosition()),
+               world.getCollisions(other, other->getPosition()));
+  }
+}

@@ -103,6 +103,9 @@ private:
   void eraseSlot(int slot);
   // The entry's box, moved within the squares it is in, into each of them.
   void moveReach(int slot);
+  // The same through the members the last collision search noted, when they are still
+  // the entry's all; false when they are not.
+  bool moveOwnReach(int slot);
   // The hits of the test over the squares of the span, solid members only or all: the
   // test in the squares, whose members' boxes are numbers, and the test of the entries
   // looked at wherever they are.
@@ -122,6 +125,17 @@ private:
   // The last search's box and its squares: a move searches the box it then stands in.
   mutable Reach lastReach{NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER};
   mutable Span lastSquares;
+  // Counts every change of which members the squares hold and where they lie.
+  std::uint64_t layout = 0;
+  // The searching object's own members met by the last collision search, the squares it
+  // looked at and the layout it saw: the move that follows rewrites their boxes without
+  // looking for them.
+  static constexpr int MOST_OWN_MEMBERS = 4;
+  mutable const Member *ownMembers[MOST_OWN_MEMBERS + 1] = {};
+  mutable int ownCount = 0;
+  mutable int ownSlot = -1;
+  mutable Span ownSquares;
+  mutable std::uint64_t ownLayout = 0;
 };
 
 } // namespace zv
