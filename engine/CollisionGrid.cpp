@@ -314,19 +314,26 @@ void CollisionGrid::clear() {
 template <typename Near, typename Anywhere>
 void CollisionGrid::gather(const Span &span, bool solidOnly, Near inSquare,
                            Anywhere anywhere) const {
-  hits.clear();
+  hitCount = 0;
   if (span.everywhere) {
     for (size_t slot = 0; slot < entries.size(); ++slot) {
       const Entry &entry = entries[slot];
       if (entry.object && (entry.solid || !solidOnly) && anywhere(entry))
-        hits.push_back(Hit{entry.sequence, entry.object});
+        addHit(Hit{entry.sequence, entry.object});
     }
     return;
   }
+  // Every member is written down and the count moves on only for a hit: whether one hits
+  // is a toss-up, and a branch guessed wrong costs more than the write.
   const auto look = [this](const std::vector<Member> &members, auto test) {
-    for (const Member &member : members)
-      if (test(member))
-        hits.push_back(Hit{member.sequence, member.object});
+    if (hits.size() < hitCount + members.size())
+      hits.resize(hitCount + members.size());
+    Hit *next = hits.data() + hitCount;
+    for (const Member &member : members) {
+      *next = Hit{member.sequence, member.object};
+      next += static_cast<int>(test(member));
+    }
+    hitCount = static_cast<size_t>(next - hits.data());
   };
   // Only the squares the block holds can have members: the rest were never needed.
   const int top = std::max(span.top, originY), bottom = std::min(span.bottom, originY + rows - 1);
@@ -348,13 +355,20 @@ void CollisionGrid::gather(const Span &span, bool solidOnly, Near inSquare,
     look(everywhere.other, far);
 }
 
+void CollisionGrid::addHit(const Hit &hit) const {
+  if (hits.size() <= hitCount)
+    hits.resize(hitCount + 1);
+  hits[hitCount++] = hit;
+}
+
 void CollisionGrid::sortedHits(std::vector<Object *> &out) const {
   out.clear();
   // Back into list order; an object found in several squares comes out once.
-  if (hits.size() > 1)
-    std::sort(hits.begin(), hits.end(),
+  const auto end = hits.begin() + static_cast<std::ptrdiff_t>(hitCount);
+  if (hitCount > 1)
+    std::sort(hits.begin(), end,
               [](const Hit &a, const Hit &b) { return a.sequence < b.sequence; });
-  for (size_t i = 0; i < hits.size(); ++i)
+  for (size_t i = 0; i < hitCount; ++i)
     if (i == 0 || hits[i].sequence != hits[i - 1].sequence)
       out.push_back(hits[i].object);
 }

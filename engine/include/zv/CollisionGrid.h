@@ -111,6 +111,7 @@ private:
   // looked at wherever they are.
   template <typename Near, typename Anywhere>
   void gather(const Span &span, bool solidOnly, Near inSquare, Anywhere anywhere) const;
+  void addHit(const Hit &hit) const;
   void sortedHits(std::vector<Object *> &out) const;
 
   std::vector<Entry> entries;
@@ -120,8 +121,10 @@ private:
   int originX = 0, originY = 0, columns = 0, rows = 0;
   Square everywhere;
   std::uint64_t nextSequence = 0;
-  // The hits of one search before they are put in order, kept between searches.
+  // The hits of one search before they are put in order, the first hitCount of them; kept
+  // between searches, so that searching allocates nothing once it has grown.
   mutable std::vector<Hit> hits;
+  mutable size_t hitCount = 0;
   // The last search's box and its squares: a move searches the box it then stands in.
   mutable Reach lastReach{NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER};
   mutable Span lastSquares;
