@@ -182,7 +182,7 @@ void CollisionGrid::insertSlot(int slot) {
   if (!entry.span.everywhere && !cover(entry.span))
     entry.span.everywhere = true;
   const Span &span = entry.span;
-  const Member member{reachOf(entry.box), slot, entry.sequence, entry.object};
+  const Member member{reachOf(entry.box), slot};
   if (span.everywhere) {
     (entry.solid ? everywhere.solid : everywhere.other).push_back(member);
     return;
@@ -257,12 +257,14 @@ void CollisionGrid::add(Object *object) {
   if (freeSlots.empty()) {
     slot = static_cast<int>(entries.size());
     entries.emplace_back();
+    slotTags.push_back(0);
   } else {
     slot = freeSlots.back();
     freeSlots.pop_back();
   }
   Entry &entry = entries[static_cast<size_t>(slot)];
   fill(entry, object);
+  slotTags[static_cast<size_t>(slot)] = entry.tags;
   entry.sequence = nextSequence++;
   object->gridSlot = slot;
   insertSlot(slot);
@@ -274,6 +276,7 @@ void CollisionGrid::remove(Object *object) {
     return;
   eraseSlot(slot);
   entries[static_cast<size_t>(slot)].object = nullptr;
+  slotTags[static_cast<size_t>(slot)] = 0;
   freeSlots.push_back(slot);
   object->gridSlot = -1;
 }
@@ -287,6 +290,7 @@ void CollisionGrid::update(Object *object) {
   const Vector position = object->getPosition();
   const bool solid = object->isSolid();
   entry.tags = object->getTags();
+  slotTags[static_cast<size_t>(slot)] = entry.tags;
   // Most moves stay within the same squares: then only the entry's own copy changes.
   if (solid == entry.solid && spanOf(reachOf(box), position) == entry.span) {
     entry.box = box;
@@ -304,6 +308,7 @@ void CollisionGrid::update(Object *object) {
 
 void CollisionGrid::clear() {
   entries.clear();
+  slotTags.clear();
   freeSlots.clear();
   squares.clear();
   originX = originY = columns = rows = 0;
@@ -319,21 +324,21 @@ void CollisionGrid::gather(const Span &span, bool solidOnly, Near inSquare,
     for (size_t slot = 0; slot < entries.size(); ++slot) {
       const Entry &entry = entries[slot];
       if (entry.object && (entry.solid || !solidOnly) && anywhere(entry))
-        addHit(Hit{entry.sequence, entry.object});
+        addHit(static_cast<int>(slot));
     }
     return;
   }
   // Every member is written down and the count moves on only for a hit: whether one hits
   // is a toss-up, and a branch guessed wrong costs more than the write.
   const auto look = [this](const std::vector<Member> &members, auto test) {
-    if (hits.size() < hitCount + members.size())
-      hits.resize(hitCount + members.size());
-    Hit *next = hits.data() + hitCount;
+    if (hitSlots.size() < hitCount + members.size())
+      hitSlots.resize(hitCount + members.size());
+    int *next = hitSlots.data() + hitCount;
     for (const Member &member : members) {
-      *next = Hit{member.sequence, member.object};
+      *next = member.slot;
       next += static_cast<int>(test(member));
     }
-    hitCount = static_cast<size_t>(next - hits.data());
+    hitCount = static_cast<size_t>(next - hitSlots.data());
   };
   // Only the squares the block holds can have members: the rest were never needed.
   const int top = std::max(span.top, originY), bottom = std::min(span.bottom, originY + rows - 1);
@@ -355,20 +360,27 @@ void CollisionGrid::gather(const Span &span, bool solidOnly, Near inSquare,
     look(everywhere.other, far);
 }
 
-void CollisionGrid::addHit(const Hit &hit) const {
-  if (hits.size() <= hitCount)
-    hits.resize(hitCount + 1);
-  hits[hitCount++] = hit;
+void CollisionGrid::addHit(int slot) const {
+  if (hitSlots.size() <= hitCount)
+    hitSlots.resize(hitCount + 1);
+  hitSlots[hitCount++] = slot;
 }
 
 void CollisionGrid::sortedHits(std::vector<Object *> &out) const {
   out.clear();
+  if (hitCount == 1) {
+    out.push_back(entries[static_cast<size_t>(hitSlots[0])].object);
+    return;
+  }
+  hits.clear();
+  for (size_t i = 0; i < hitCount; ++i) {
+    const Entry &entry = entries[static_cast<size_t>(hitSlots[i])];
+    hits.push_back(Hit{entry.sequence, entry.object});
+  }
   // Back into list order; an object found in several squares comes out once.
-  const auto end = hits.begin() + static_cast<std::ptrdiff_t>(hitCount);
-  if (hitCount > 1)
-    std::sort(hits.begin(), end,
-              [](const Hit &a, const Hit &b) { return a.sequence < b.sequence; });
-  for (size_t i = 0; i < hitCount; ++i)
+  std::sort(hits.begin(), hits.end(),
+            [](const Hit &a, const Hit &b) { return a.sequence < b.sequence; });
+  for (size_t i = 0; i < hits.size(); ++i)
     if (i == 0 || hits[i].sequence != hits[i - 1].sequence)
       out.push_back(hits[i].object);
 }
@@ -435,15 +447,11 @@ void CollisionGrid::near(Vector where, float distance, Tags tags,
 }
 
 void CollisionGrid::tagged(Tags tags, std::vector<Object *> &out) const {
-  Span all;
-  all.everywhere = true;
-  const auto test = [tags](const Entry &entry) { return (entry.tags & tags) != 0; };
-  gather(
-      all, false,
-      [this, &test](const Member &member) {
-        return test(entries[static_cast<size_t>(member.slot)]);
-      },
-      test);
+  hitCount = 0;
+  // Every slot is looked at, in the tags kept apart from the entries for this walk.
+  for (size_t slot = 0; slot < slotTags.size(); ++slot)
+    if ((slotTags[slot] & tags) != 0)
+      addHit(static_cast<int>(slot));
   sortedHits(out);
 }
 

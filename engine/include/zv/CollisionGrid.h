@@ -69,13 +69,11 @@ private:
       return left == o.left && right == o.right && top == o.top && bottom == o.bottom;
     }
   };
-  // An entry in a square, with its box, its place in the list and its object beside it,
-  // so that a search reads the square straight through and its hits visit no entry.
+  // An entry in a square, with its box beside it, so that a search reads the square
+  // straight through; only its hits visit their entries.
   struct Member {
     Reach reach;
     int slot;
-    std::uint64_t sequence;
-    Object *object;
   };
   // The members of one square: solid ones apart, as collisions see only those.
   struct Square {
@@ -111,18 +109,21 @@ private:
   // looked at wherever they are.
   template <typename Near, typename Anywhere>
   void gather(const Span &span, bool solidOnly, Near inSquare, Anywhere anywhere) const;
-  void addHit(const Hit &hit) const;
+  void addHit(int slot) const;
   void sortedHits(std::vector<Object *> &out) const;
 
   std::vector<Entry> entries;
+  // Each slot's tags, none for a free one: what tagged() reads of every slot.
+  std::vector<Tags> slotTags;
   std::vector<int> freeSlots;
   // The squares from (originX, originY), columns wide, row by row.
   std::vector<Square> squares;
   int originX = 0, originY = 0, columns = 0, rows = 0;
   Square everywhere;
   std::uint64_t nextSequence = 0;
-  // The hits of one search before they are put in order, the first hitCount of them; kept
-  // between searches, so that searching allocates nothing once it has grown.
+  // The slots of one search's hits, the first hitCount of them, and the hits put in order;
+  // kept between searches, so that searching allocates nothing once they have grown.
+  mutable std::vector<int> hitSlots;
   mutable std::vector<Hit> hits;
   mutable size_t hitCount = 0;
   // The last search's box and its squares: a move searches the box it then stands in.
