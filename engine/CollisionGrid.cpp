@@ -258,6 +258,7 @@ void CollisionGrid::add(Object *object) {
     slot = static_cast<int>(entries.size());
     entries.emplace_back();
     slotTags.push_back(0);
+    slotHits.emplace_back();
   } else {
     slot = freeSlots.back();
     freeSlots.pop_back();
@@ -266,6 +267,7 @@ void CollisionGrid::add(Object *object) {
   fill(entry, object);
   slotTags[static_cast<size_t>(slot)] = entry.tags;
   entry.sequence = nextSequence++;
+  slotHits[static_cast<size_t>(slot)] = Hit{entry.sequence, object};
   object->gridSlot = slot;
   insertSlot(slot);
 }
@@ -277,6 +279,7 @@ void CollisionGrid::remove(Object *object) {
   eraseSlot(slot);
   entries[static_cast<size_t>(slot)].object = nullptr;
   slotTags[static_cast<size_t>(slot)] = 0;
+  slotHits[static_cast<size_t>(slot)] = Hit{};
   freeSlots.push_back(slot);
   object->gridSlot = -1;
 }
@@ -309,6 +312,7 @@ void CollisionGrid::update(Object *object) {
 void CollisionGrid::clear() {
   entries.clear();
   slotTags.clear();
+  slotHits.clear();
   freeSlots.clear();
   squares.clear();
   originX = originY = columns = rows = 0;
@@ -369,14 +373,12 @@ void CollisionGrid::addHit(int slot) const {
 void CollisionGrid::sortedHits(std::vector<Object *> &out) const {
   out.clear();
   if (hitCount == 1) {
-    out.push_back(entries[static_cast<size_t>(hitSlots[0])].object);
+    out.push_back(slotHits[static_cast<size_t>(hitSlots[0])].object);
     return;
   }
   hits.clear();
-  for (size_t i = 0; i < hitCount; ++i) {
-    const Entry &entry = entries[static_cast<size_t>(hitSlots[i])];
-    hits.push_back(Hit{entry.sequence, entry.object});
-  }
+  for (size_t i = 0; i < hitCount; ++i)
+    hits.push_back(slotHits[static_cast<size_t>(hitSlots[i])]);
   // Back into list order; an object found in several squares comes out once.
   std::sort(hits.begin(), hits.end(),
             [](const Hit &a, const Hit &b) { return a.sequence < b.sequence; });

@@ -81,8 +81,8 @@ private:
     std::vector<Member> other;
   };
   struct Hit {
-    std::uint64_t sequence;
-    Object *object;
+    std::uint64_t sequence = 0;
+    Object *object = nullptr;
   };
 
   // The squares from the least to the greatest edge; false for an edge not a number.
@@ -113,8 +113,10 @@ private:
   void sortedHits(std::vector<Object *> &out) const;
 
   std::vector<Entry> entries;
-  // Each slot's tags, none for a free one: what tagged() reads of every slot.
+  // Each slot's tags, none for a free one: what tagged() reads of every slot; and each
+  // slot's place in the list and object, what a hit reads.
   std::vector<Tags> slotTags;
+  std::vector<Hit> slotHits;
   std::vector<int> freeSlots;
   // The squares from (originX, originY), columns wide, row by row.
   std::vector<Square> squares;
