@@ -86,16 +86,24 @@ inline int reachesOverlap(float a, float aFar, float b, float bFar) {
 }
 
 [[gnu::always_inline]] inline CollisionGrid::Span CollisionGrid::queryOf(const Reach &reach) const {
+  ++searches;
   Span span;
-  if (!squaresOf(reach, span)) {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  if (!rangeOf(reach.left, reach.right, left, right) ||
+      !rangeOf(reach.top, reach.bottom, top, bottom)) {
     span.everywhere = true;
     return span;
   }
   lastReach = reach;
-  lastSquares = span;
+  // Kept field by field from the numbers worked out: a copy of the span just written
+  // would read it back whole before its parts are stored.
+  lastSquares.left = span.left = left;
+  lastSquares.right = span.right = right;
+  lastSquares.top = span.top = top;
+  lastSquares.bottom = span.bottom = bottom;
+  lastSquares.everywhere = false;
   span.everywhere =
-      static_cast<long long>(span.right - span.left + 1) * (span.bottom - span.top + 1) >
-      MOST_SEARCHED_SQUARES;
+      static_cast<long long>(right - left + 1) * (bottom - top + 1) > MOST_SEARCHED_SQUARES;
   return span;
 }
 
@@ -220,7 +228,9 @@ void CollisionGrid::eraseSlot(int slot) {
 bool CollisionGrid::moveOwnReach(int slot) {
   const Entry &entry = entries[static_cast<size_t>(slot)];
   const Span &span = entry.span;
-  if (slot != ownSlot || layout != ownLayout || !(span == ownSquares) || span.everywhere)
+  // The last search is the mover's own, and it looked at the squares the entry is in.
+  if (slot != ownSlot || layout != ownLayout || searches != ownSearch || !(span == lastSquares) ||
+      span.everywhere)
     return false;
   // Every square of the span was looked at, and each holds the entry once.
   if (static_cast<long long>(span.right - span.left + 1) * (span.bottom - span.top + 1) != ownCount)
@@ -393,7 +403,7 @@ void CollisionGrid::collisions(const Box &box, const Object *skip,
   const Reach query = reachOf(box);
   const Span span = queryOf(query);
   ownSlot = skipped;
-  ownSquares = span;
+  ownSearch = searches;
   ownLayout = layout;
   ownCount = 0;
   gather(

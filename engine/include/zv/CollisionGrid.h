@@ -131,16 +131,18 @@ private:
   // The last search's box and its squares: a move searches the box it then stands in.
   mutable Reach lastReach{NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER, NOT_A_NUMBER};
   mutable Span lastSquares;
+  // Counts the searches, so that a move knows whether the last one was its own.
+  mutable std::uint64_t searches = 0;
   // Counts every change of which members the squares hold and where they lie.
   std::uint64_t layout = 0;
-  // The searching object's own members met by the last collision search, the squares it
-  // looked at and the layout it saw: the move that follows rewrites their boxes without
-  // looking for them.
+  // The searching object's own members met by the last collision search, which search it
+  // was and the layout it saw: the move that follows rewrites their boxes without looking
+  // for them.
   static constexpr int MOST_OWN_MEMBERS = 4;
   mutable const Member *ownMembers[MOST_OWN_MEMBERS + 1] = {};
   mutable int ownCount = 0;
   mutable int ownSlot = -1;
-  mutable Span ownSquares;
+  mutable std::uint64_t ownSearch = 0;
   mutable std::uint64_t ownLayout = 0;
 };
 
