@@ -29,11 +29,6 @@ void Object::setPosition(Vector where) {
   WorldManager::getInstance().objectChanged(this);
 }
 
-void Object::setAltitude(int newAltitude) {
-  altitude = newAltitude;
-  WorldManager::getInstance().altitudeChanged();
-}
-
 void Object::setSolidness(Solidness newSolidness) {
   solidness = newSolidness;
   WorldManager::getInstance().objectChanged(this);

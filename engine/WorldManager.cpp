@@ -6,7 +6,6 @@
 #include <zv/Object.h>
 
 #include <algorithm>
-#include <iterator>
 
 namespace zv {
 
@@ -151,57 +150,16 @@ void WorldManager::update() {
   deletions.clear();
 }
 
-void WorldManager::drawShown(Object *object) const {
-  // View objects place themselves relative to the view, so they are always drawn.
-  if (object->isDrawnAnywhere() || boxIntersectsBox(getWorldBox(object), view))
-    object->draw();
-}
-
-void WorldManager::drawLayersFrom(const ObjectList &everything, int altitude, int first) const {
-  for (int layer = altitude; layer <= MAX_ALTITUDE; ++layer) {
-    for (int i = layer == altitude ? first : 0; i < everything.getCount(); ++i) {
-      Object *object = everything.get(i);
-      if (object->getAltitude() == layer)
-        drawShown(object);
-    }
-  }
-}
-
 void WorldManager::draw() {
   const ObjectList &everything = beginWalk();
-  const int count = everything.getCount();
-  // Every object is asked its layer once, and the layers are drawn from the list that
-  // gives: the same order as asking every object at every layer, while no draw changes a
-  // layer.
-  std::fill(std::begin(layerStart), std::end(layerStart), 0);
-  altitudes.resize(static_cast<size_t>(count));
-  layered.resize(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const int altitude = everything.get(i)->getAltitude();
-    altitudes[static_cast<size_t>(i)] = altitude;
-    // Counted one place on, so that the sums below give where each layer starts.
-    if (altitude >= 0 && altitude <= MAX_ALTITUDE)
-      ++layerStart[altitude + 1];
-  }
-  for (int layer = 1; layer <= MAX_ALTITUDE + 1; ++layer)
-    layerStart[layer] += layerStart[layer - 1];
-  int next[MAX_ALTITUDE + 1];
-  std::copy(layerStart, layerStart + MAX_ALTITUDE + 1, next);
-  for (int i = 0; i < count; ++i) {
-    const int altitude = altitudes[static_cast<size_t>(i)];
-    if (altitude >= 0 && altitude <= MAX_ALTITUDE)
-      layered[static_cast<size_t>(next[altitude]++)] = i;
-  }
-  const unsigned long long changes = altitudeChanges;
-  for (int layer = 0; layer <= MAX_ALTITUDE; ++layer) {
-    for (int k = layerStart[layer]; k < layerStart[layer + 1]; ++k) {
-      const int i = layered[static_cast<size_t>(k)];
-      drawShown(everything.get(i));
-      if (altitudeChanges != changes) {
-        drawLayersFrom(everything, layer, i + 1);
-        endWalk();
-        return;
-      }
+  for (int altitude = 0; altitude <= MAX_ALTITUDE; ++altitude) {
+    for (int i = 0; i < everything.getCount(); ++i) {
+      Object *object = everything.get(i);
+      if (object->getAltitude() != altitude)
+        continue;
+      // View objects place themselves relative to the view, so they are always drawn.
+      if (object->isDrawnAnywhere() || boxIntersectsBox(getWorldBox(object), view))
+        object->draw();
     }
   }
   endWalk();

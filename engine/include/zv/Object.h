@@ -70,8 +70,8 @@ public:
   void setPosition(Vector where);
   /// The position, in world cells.
   Vector getPosition() const { return position; }
-  /// Sets the drawing layer: higher layers are drawn over lower ones; tells the world so.
-  void setAltitude(int newAltitude);
+  /// Sets the drawing layer: higher layers are drawn over lower ones.
+  void setAltitude(int newAltitude) { altitude = newAltitude; }
   /// The drawing layer (2 until set).
   int getAltitude() const { return altitude; }
   /// Sets how the object takes part in collisions, and tells the world so.

@@ -5,7 +5,6 @@
 
 #include <zv/CollisionGrid.h>
 #include <zv/Manager.h>
-#include <zv/Object.h>
 #include <zv/ObjectList.h>
 #include <zv/ValueTypes.h>
 
@@ -40,8 +39,6 @@ public:
   int markForDelete(Object *object);
   /// An object of the world moved, or its box or solidness changed.
   void objectChanged(Object *object) { grid.update(object); }
-  /// An object's drawing layer changed.
-  void altitudeChanged() { ++altitudeChanges; }
   /// A copy of the list of the world's objects.
   ObjectList getAllObjects() const { return objects; }
   /// The list of the world's objects itself, in the order they entered.
@@ -106,18 +103,6 @@ private:
   // The solid objects that the object's box at where would touch, in list order.
   void collide(const Object *object, Vector where, std::vector<Object *> &found) const;
 
-  // Draws the object when its box touches the view or it is drawn anywhere.
-  void drawShown(Object *object) const;
-  // Draws the layers from altitude on, asking every object its layer, the objects of
-  // that first layer from index first of the list on.
-  void drawLayersFrom(const ObjectList &everything, int altitude, int first) const;
-
-  // The drawing's list, layer by layer: the indices of each layer's objects in list order,
-  // those of layer a from layerStart[a] on; and each object's layer as the drawing began.
-  std::vector<int> layered;
-  std::vector<int> altitudes;
-  int layerStart[MAX_ALTITUDE + 2] = {};
-  unsigned long long altitudeChanges = 0;
   std::deque<ObjectList> walks;
   size_t walkDepth = 0;
   // The collisions of each move in progress: a handler may move objects in turn.
