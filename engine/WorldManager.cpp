@@ -41,8 +41,9 @@ void WorldManager::shutDown() {
 }
 
 int WorldManager::insertObject(Object *object) {
-  // Offered again, an object is still recorded once, so the shut-down deletes it once.
-  if (objects.contains(object))
+  // Offered again, an object is still recorded once, so the shut-down deletes it once. The
+  // grid holds just the world's objects, and knows its own without a walk of the list.
+  if (grid.holds(object))
     return 0;
   if (std::find(outside.begin(), outside.end(), object) != outside.end())
     return -1;

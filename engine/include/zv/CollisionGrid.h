@@ -27,6 +27,8 @@ public:
   void update(Object *object);
   /// Forgets every object.
   void clear();
+  /// Whether the object is indexed.
+  bool holds(const Object *object) const { return slotOf(object) >= 0; }
 
   /// Every solid indexed object other than skip whose world box touches or overlaps the
   /// box, in the order in which they were added. They replace whatever out held.
