@@ -342,15 +342,27 @@ void CollisionGrid::gather(const Span &span, bool solidOnly, Near inSquare,
     }
     return;
   }
-  // Every member is written down and the count moves on only for a hit: whether one hits
-  // is a toss-up, and a branch guessed wrong costs more than the write.
-  const auto look = [this](const std::vector<Member> &members, auto test) {
+  // A collision's box test is cheap and a toss-up: every member is written down and the
+  // count moves on only for a hit, as a branch guessed wrong costs more than the write.
+  // The other searches' tests cost more than a branch, so only their hits are written.
+  // Written out in every search, which the compiler would not do by itself.
+  const auto look = [ this, solidOnly ](const std::vector<Member> &members, auto test)
+      __attribute__((always_inline)) {
+    // Most squares of a wide search are empty.
+    if (members.empty())
+      return;
     if (hitSlots.size() < hitCount + members.size())
       hitSlots.resize(hitCount + members.size());
     int *next = hitSlots.data() + hitCount;
-    for (const Member &member : members) {
-      *next = member.slot;
-      next += static_cast<int>(test(member));
+    if (solidOnly) {
+      for (const Member &member : members) {
+        *next = member.slot;
+        next += static_cast<int>(test(member));
+      }
+    } else {
+      for (const Member &member : members)
+        if (test(member))
+          *next++ = member.slot;
     }
     hitCount = static_cast<size_t>(next - hitSlots.data());
   };
