@@ -42,12 +42,23 @@ const BatchedRenderer::CachedGlyph &BatchedRenderer::glyphOf(char character) {
 
 void BatchedRenderer::quad(float x, float y, sf::Vector2f topLeft, sf::Vector2f bottomRight,
                            sf::Vector2f texTopLeft, sf::Vector2f texBottomRight, sf::Color color) {
-  sf::Transform transform = projection;
-  transform.translate(x, y);
-  const sf::Vector2f lt = transform.transformPoint(topLeft);
-  const sf::Vector2f rt = transform.transformPoint(bottomRight.x, topLeft.y);
-  const sf::Vector2f lb = transform.transformPoint(topLeft.x, bottomRight.y);
-  const sf::Vector2f rb = transform.transformPoint(bottomRight);
+  // The projection combined with a translation by (x, y), then applied to the corners:
+  // the library's own sums, term by term, so that the floats are its floats, without
+  // building the matrices. Only the entries that a point in the plane meets are made.
+  const float *a = projection.getMatrix();
+  const float m0 = a[0] * 1.f + a[4] * 0.f + a[12] * 0.f;
+  const float m4 = a[0] * 0.f + a[4] * 1.f + a[12] * 0.f;
+  const float m12 = a[0] * x + a[4] * y + a[12] * 1.f;
+  const float m1 = a[1] * 1.f + a[5] * 0.f + a[13] * 0.f;
+  const float m5 = a[1] * 0.f + a[5] * 1.f + a[13] * 0.f;
+  const float m13 = a[1] * x + a[5] * y + a[13] * 1.f;
+  const auto place = [&](float px, float py) {
+    return sf::Vector2f(m0 * px + m4 * py + m12, m1 * px + m5 * py + m13);
+  };
+  const sf::Vector2f lt = place(topLeft.x, topLeft.y);
+  const sf::Vector2f rt = place(bottomRight.x, topLeft.y);
+  const sf::Vector2f lb = place(topLeft.x, bottomRight.y);
+  const sf::Vector2f rb = place(bottomRight.x, bottomRight.y);
   const sf::Vector2f tlt = texTopLeft;
   const sf::Vector2f trt(texBottomRight.x, texTopLeft.y);
   const sf::Vector2f tlb(texTopLeft.x, texBottomRight.y);
