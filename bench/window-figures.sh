@@ -9,11 +9,14 @@
 #   the share of a core that the game takes idling on its title screen for IDLE_SECONDS.
 # usage: bench/window-figures.sh RUN-DIRECTORY [RUN-DIRECTORY-TO-COMPARE ...]
 # Each run directory is a build's run/ folder holding the game, the two programs and
-# the game's data.
+# the game's data. CORES=N runs the programs (not the X server) on the machine's first N
+# cores alone, as on a smaller machine: the software renderer draws with a thread a core.
 set -euo pipefail
 lib=$(cd "$(dirname "$0")/../tests/window/lib" && pwd)
 rounds=${ROUNDS:-3}
 idle_seconds=${IDLE_SECONDS:-20}
+pin=()
+[[ -z ${CORES:-} ]] || pin=(taskset -c "0-$((CORES - 1))")
 
 # in_xvfb SIZE COMMAND...: runs the command, in a run directory, with a display of that
 # size of its own.
@@ -29,7 +32,7 @@ in_xvfb() (
 
 # idle_share: the game on its title screen; prints the share of a core it took.
 idle_share() {
-  ./zorvan >/dev/null 2>&1 &
+  "${pin[@]}" ./zorvan >/dev/null 2>&1 &
   local game=$! ticks_per_second before after
   ticks_per_second=$(getconf CLK_TCK)
   sleep 3
@@ -53,12 +56,12 @@ trap 'rm -f "$results"' EXIT
 
 for ((round = 1; round <= rounds; ++round)); do
   for dir in "${dirs[@]}"; do
-    (cd "$dir" && in_xvfb 3840x2160 "$dir/zv_window_bench" --benchmark_format=csv \
+    (cd "$dir" && in_xvfb 3840x2160 "${pin[@]}" "$dir/zv_window_bench" --benchmark_format=csv \
       --benchmark_min_time=1 2>/dev/null) | awk -F, -v d="$dir" '/^"BM_/ {print d "," $1 "," $3}' \
       >>"$results"
   done
   if [[ -x ${dirs[0]}/zv_libtcod_bench ]]; then
-    (cd "${dirs[0]}" && in_xvfb 3840x2160 "${dirs[0]}/zv_libtcod_bench" --benchmark_format=csv \
+    (cd "${dirs[0]}" && in_xvfb 3840x2160 "${pin[@]}" "${dirs[0]}/zv_libtcod_bench" --benchmark_format=csv \
       --benchmark_min_time=1 2>/dev/null) |
       awk -F, '/^"BM_/ {print "libtcod," $1 "," $3}' >>"$results"
   fi
@@ -90,7 +93,7 @@ awk -F, '
 for size in 1920x1080 3840x2160; do
   for dir in "${dirs[@]}"; do
     echo "busy field, $dir, $size:"
-    (cd "$dir" && in_xvfb "$size" "$dir/zv_busy_field")
+    (cd "$dir" && in_xvfb "$size" "${pin[@]}" "$dir/zv_busy_field")
   done
 done
 for size in 1920x1080 3840x2160; do

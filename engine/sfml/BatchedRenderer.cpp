@@ -1,5 +1,7 @@
 #include "BatchedRenderer.h"
 
+#include <SFML/OpenGL.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,7 +23,7 @@ bool BatchedRenderer::CellCall::operator==(const CellCall &other) const {
 
 BatchedRenderer::BatchedRenderer(const sf::Font &cellFont, CellGeometry cellGeometry)
     : CellRenderer(cellFont, cellGeometry) {
-  vertices.reserve(VERTICES_PER_DRAW * 256);
+  vertices.reserve(4 * QUADS_PER_DRAW * 256);
 }
 
 const BatchedRenderer::CachedGlyph &BatchedRenderer::glyphOf(char character) {
@@ -42,22 +44,30 @@ const BatchedRenderer::CachedGlyph &BatchedRenderer::glyphOf(char character) {
 
 void BatchedRenderer::quad(float x, float y, sf::Vector2f topLeft, sf::Vector2f bottomRight,
                            sf::Vector2f texTopLeft, sf::Vector2f texBottomRight, sf::Color color) {
-  sf::Transform transform = projection;
-  transform.translate(x, y);
-  const sf::Vector2f lt = transform.transformPoint(topLeft);
-  const sf::Vector2f rt = transform.transformPoint(bottomRight.x, topLeft.y);
-  const sf::Vector2f lb = transform.transformPoint(topLeft.x, bottomRight.y);
-  const sf::Vector2f rb = transform.transformPoint(bottomRight);
+  // The projection combined with a translation by (x, y), then applied to the corners:
+  // the library's own sums, term by term, so that the floats are its floats, without
+  // building the matrices. Only the entries that a point in the plane meets are made.
+  const float *a = projection.getMatrix();
+  const float m0 = a[0] * 1.f + a[4] * 0.f + a[12] * 0.f;
+  const float m4 = a[0] * 0.f + a[4] * 1.f + a[12] * 0.f;
+  const float m12 = a[0] * x + a[4] * y + a[12] * 1.f;
+  const float m1 = a[1] * 1.f + a[5] * 0.f + a[13] * 0.f;
+  const float m5 = a[1] * 0.f + a[5] * 1.f + a[13] * 0.f;
+  const float m13 = a[1] * x + a[5] * y + a[13] * 1.f;
+  const auto place = [&](float px, float py) {
+    return sf::Vector2f(m0 * px + m4 * py + m12, m1 * px + m5 * py + m13);
+  };
+  const sf::Vector2f lt = place(topLeft.x, topLeft.y);
+  const sf::Vector2f rt = place(bottomRight.x, topLeft.y);
+  const sf::Vector2f lb = place(topLeft.x, bottomRight.y);
+  const sf::Vector2f rb = place(bottomRight.x, bottomRight.y);
   const sf::Vector2f tlt = texTopLeft;
   const sf::Vector2f trt(texBottomRight.x, texTopLeft.y);
   const sf::Vector2f tlb(texTopLeft.x, texBottomRight.y);
   const sf::Vector2f trb = texBottomRight;
-  // The corners in the order in which a text lays out a glyph's two triangles.
   vertices.emplace_back(lt, color, tlt);
   vertices.emplace_back(rt, color, trt);
   vertices.emplace_back(lb, color, tlb);
-  vertices.emplace_back(lb, color, tlb);
-  vertices.emplace_back(rt, color, trt);
   vertices.emplace_back(rb, color, trb);
 }
 
@@ -172,17 +182,34 @@ void BatchedRenderer::shade(sf::Vector2u size) {
   }
 }
 
-void BatchedRenderer::drawVertices(sf::RenderTarget &target) const {
+void BatchedRenderer::drawVertices(sf::RenderTarget &target) {
   if (vertices.empty())
     return;
+  // The corners in the order in which a text lays out a glyph's two triangles.
+  const std::size_t indexCount = vertices.size() / 4 * 6;
+  for (auto quad = static_cast<unsigned>(cornerIndices.size() / 6);
+       cornerIndices.size() < indexCount; ++quad)
+    for (unsigned corner : {0u, 1u, 2u, 2u, 1u, 3u})
+      cornerIndices.push_back(4 * quad + corner);
   // The vertices are in clip space already: drawn under a view that changes nothing.
   const sf::View view = target.getView();
   target.setView(sf::View(sf::Vector2f(0, 0), sf::Vector2f(2, -2)));
   sf::RenderStates states;
   states.texture = &font.getTexture(geometry.characterSize);
-  for (std::size_t first = 0; first < vertices.size(); first += VERTICES_PER_DRAW) {
-    const std::size_t count = std::min(VERTICES_PER_DRAW, vertices.size() - first);
-    target.draw(&vertices[first], count, sf::Triangles, states);
+  // The library has no indexed draw: it sets the view, the glyph page and the blending up
+  // for two triangles without area, which shade no pixel, and the quads are drawn in
+  // that state. Its next draw of more than four vertices, as this one, gives the
+  // vertex arrays anew.
+  const sf::Vertex nothing[6];
+  target.draw(nothing, 6, sf::Triangles, states);
+  glVertexPointer(2, GL_FLOAT, sizeof(sf::Vertex), &vertices[0].position);
+  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(sf::Vertex), &vertices[0].color);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(sf::Vertex), &vertices[0].texCoords);
+  const std::size_t perDraw = 6 * QUADS_PER_DRAW;
+  for (std::size_t first = 0; first < indexCount; first += perDraw) {
+    const std::size_t count = std::min(perDraw, indexCount - first);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   &cornerIndices[first]);
   }
   target.setView(view);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Every character of a frame gathered into one array of triangles, in drawing order,
-// and drawn with the font's glyph page as the only texture: black quads for the cells
+// Every character of a frame gathered into one array of quads, in drawing order, and
+// drawn with the font's glyph page as the only texture: black quads for the cells
 // that have a background (textured from a white texel of the page) and a glyph quad
 // placed exactly where one text of that character would put it. The pixels are those
 // of the per-cell renderer; the cost is a few draw calls in place of two per cell.
@@ -22,9 +22,9 @@ namespace zv {
 
 class BatchedRenderer : public CellRenderer {
 public:
-  // The draw calls a frame is cut into: a multiple of 6, the vertices of one quad. Mesa's
-  // software renderer gives the per-cell pixels in a window only for calls this small.
-  static constexpr std::size_t VERTICES_PER_DRAW = 84;
+  // The quads of one draw call. Mesa's software renderer gives the per-cell pixels in a
+  // window only for calls this small (the identity test finds other pixels at 21).
+  static constexpr std::size_t QUADS_PER_DRAW = 14;
 
   // About once a second at the game's pace.
   static constexpr int REFRESH_FRAMES = 30;
@@ -62,9 +62,10 @@ private:
   void background(float x, float y);
   // Counts a glyph quad among those that a later background may cover.
   void remember(const PixelBox &box);
-  void drawVertices(sf::RenderTarget &target) const;
+  void drawVertices(sf::RenderTarget &target);
   // Appends a quad given in the local coordinates of a drawable at (x, y), carried to
-  // the target's clip space exactly as the graphics library carries it on the card.
+  // the target's clip space exactly as the graphics library carries it on the card: its
+  // four corners, which the two triangles of a text's glyph share.
   void quad(float x, float y, sf::Vector2f topLeft, sf::Vector2f bottomRight,
             sf::Vector2f texTopLeft, sf::Vector2f texBottomRight, sf::Color color);
 
@@ -72,6 +73,9 @@ private:
   std::vector<CellCall> frame;
   std::vector<CellCall> previous;
   std::vector<sf::Vertex> vertices;
+  // Each quad's two triangles as indices of its corners, for as many quads as a frame
+  // has had.
+  std::vector<unsigned> cornerIndices;
   sf::Vector2u previousSize;
   sf::Transform projection;
   bool clearPending = false;

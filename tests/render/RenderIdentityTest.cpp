@@ -301,6 +301,35 @@ TEST_F(RenderIdentity, EveryFrameOfTheTableHasThePixelsOfOneRectangleAndOneTextP
   }
 }
 
+// The same frames in a real window, read back from it before it is shown: the driver
+// may take another path for a window's picture than for a texture's, and it is the
+// window that the player sees.
+TEST_F(RenderIdentity, EveryFrameOfTheTableInAWindow) {
+  sf::RenderWindow window(sf::VideoMode(WIDTH, HEIGHT), "identity", sf::Style::None);
+  const CellGeometry geometry(WIDTH, HEIGHT, COLUMNS, ROWS);
+  const auto shown = [&window](CellRenderer &renderer, const Scene &scene) {
+    renderer.clear(window);
+    for (const CellCall &call : scene)
+      renderer.drawCell(window, call.column, call.row, call.character, call.color,
+                        call.noBackground);
+    EXPECT_TRUE(renderer.flush(window));
+    sf::Texture picture;
+    EXPECT_TRUE(picture.create(WIDTH, HEIGHT));
+    picture.update(window);
+    window.display();
+    return picture.copyToImage();
+  };
+  for (const Case &c : makeCases()) {
+    SCOPED_TRACE(c.name);
+    PerCellRenderer perCell(font, geometry);
+    BatchedRenderer batch(font, geometry);
+    const sf::Image expected = shown(perCell, c.scene);
+    const sf::Image actual = shown(batch, c.scene);
+    EXPECT_GT(litPixels(expected), 1000);
+    EXPECT_EQ(differingPixels(expected, actual), 0) << c.scene.size() << " cells";
+  }
+}
+
 TEST_F(RenderIdentity, EveryCellOfA3840x2160Window) {
   const int width = 2 * WIDTH, height = 2 * HEIGHT, columns = 2 * COLUMNS, rows = 2 * ROWS;
   ASSERT_TRUE(reference.create(width, height));
