@@ -344,27 +344,31 @@ void CollisionGrid::gather(const Span &span, bool solidOnly, Near inSquare,
   }
   // A collision's box test is cheap and a toss-up: every member is written down and the
   // count moves on only for a hit, as a branch guessed wrong costs more than the write.
-  // The other searches' tests cost more than a branch, so only their hits are written.
-  // Written out in every search, which the compiler would not do by itself.
-  const auto look = [ this, solidOnly ](const std::vector<Member> &members, auto test)
-      __attribute__((always_inline)) {
-    // Most squares of a wide search are empty.
-    if (members.empty())
-      return;
+  const auto lookAll = [this](const std::vector<Member> &members, auto test) {
     if (hitSlots.size() < hitCount + members.size())
       hitSlots.resize(hitCount + members.size());
     int *next = hitSlots.data() + hitCount;
-    if (solidOnly) {
-      for (const Member &member : members) {
-        *next = member.slot;
-        next += static_cast<int>(test(member));
-      }
-    } else {
-      for (const Member &member : members)
-        if (test(member))
-          *next++ = member.slot;
+    for (const Member &member : members) {
+      *next = member.slot;
+      next += static_cast<int>(test(member));
     }
     hitCount = static_cast<size_t>(next - hitSlots.data());
+  };
+  // The other searches' tests cost more than a branch, so only their hits are written;
+  // written out in each of them, which the compiler would not do by itself, as most
+  // squares of a wide search are empty.
+  const auto lookHits = [this](const std::vector<Member> &members, auto test)
+      __attribute__((always_inline)) {
+    for (const Member &member : members)
+      if (test(member))
+        addHit(member.slot);
+  };
+  const auto look = [ solidOnly, &lookAll, &lookHits ](const std::vector<Member> &members,
+                                                       auto test) __attribute__((always_inline)) {
+    if (solidOnly)
+      lookAll(members, test);
+    else
+      lookHits(members, test);
   };
   // Only the squares the block holds can have members: the rest were never needed.
   const int top = std::max(span.top, originY), bottom = std::min(span.bottom, originY + rows - 1);
