@@ -7,6 +7,7 @@
 #include "Bank.h"
 #include "Enemy.h"
 #include "Game.h"
+#include "GameTags.h"
 #include "GunTower.h"
 #include "Health.h"
 #include "Path.h"
@@ -85,7 +86,7 @@ private:
     if (figures.passes % 10 == 0) {
       int enemies = 0;
       for (int i = 0; i < objects.getCount(); ++i)
-        if (dynamic_cast<Enemy *>(objects.get(i)))
+        if (objects.get(i)->getTags() & ENEMY_TAG)
           ++enemies;
       ASSERT_EQ(enemies, getWaveState().remaining);
       figures.maxEnemies = std::max(figures.maxEnemies, enemies);
@@ -139,8 +140,8 @@ private:
     const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
     for (int i = 0; i < objects.getCount(); ++i) {
       zv::Object *object = objects.get(i);
-      if (auto *tower = dynamic_cast<Tower *>(object))
-        towers.push_back(tower);
+      if (object->getTags() & TOWER_TAG)
+        towers.push_back(static_cast<Tower *>(object));
       else if (object->getType() == "Path")
         for (zv::Vector side : {zv::Vector(0, 4), zv::Vector(0, -4), zv::Vector(5, 4)})
           spots.push_back(object->getPosition() + side);
