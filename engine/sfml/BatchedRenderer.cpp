@@ -1,6 +1,7 @@
 #include "BatchedRenderer.h"
 
 #include <SFML/OpenGL.hpp>
+#include <SFML/System/Sleep.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,15 @@ const float GLYPH_PADDING = 1.0f;
 const sf::Vector2f WHITE_TEXEL(1.0f, 1.0f);
 // The side of the squares of the target that glyph boxes are sorted into.
 const float BIN_PIXELS = 32.0f;
+// How often the drawing thread asks again for quads before it lets other threads run.
+const int SPINS_BEFORE_SLEEPING = 2000;
+
+// Tells the processor that this is a wait for another thread.
+inline void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
 } // namespace
 
 bool BatchedRenderer::CellCall::operator==(const CellCall &other) const {
@@ -22,9 +32,7 @@ bool BatchedRenderer::CellCall::operator==(const CellCall &other) const {
 }
 
 BatchedRenderer::BatchedRenderer(const sf::Font &cellFont, CellGeometry cellGeometry)
-    : CellRenderer(cellFont, cellGeometry) {
-  vertices.reserve(4 * QUADS_PER_DRAW * 256);
-}
+    : CellRenderer(cellFont, cellGeometry), maker(&BatchedRenderer::shade, this) {}
 
 const BatchedRenderer::CachedGlyph &BatchedRenderer::glyphOf(char character) {
   CachedGlyph &cached = glyphs[static_cast<unsigned char>(character)];
@@ -69,10 +77,15 @@ void BatchedRenderer::quad(float x, float y, sf::Vector2f topLeft, sf::Vector2f 
   vertices.emplace_back(rt, color, trt);
   vertices.emplace_back(lb, color, tlb);
   vertices.emplace_back(rb, color, trb);
+  const std::size_t made = vertices.size() / 4;
+  if (made % QUADS_PER_DRAW == 0)
+    quadsMade.store(made, std::memory_order_release);
 }
 
 void BatchedRenderer::drawCell(sf::RenderTarget &, float column, float row, char character,
                                Color color, bool noBackground) {
+  // The glyph page is this thread's: the glyphs are loaded here.
+  glyphOf(character);
   frame.push_back({column, row, character, color, noBackground});
 }
 
@@ -139,7 +152,7 @@ void BatchedRenderer::background(float x, float y) {
       }
   if (pieces.empty())
     return;
-  if (piecesArea >= width * height) {
+  if (piecesArea >= width * height || pieces.size() > MOST_PIECES) {
     pieces.clear();
     pieces.emplace_back(sf::Vector2f(0, 0), sf::Vector2f(width, height));
   }
@@ -147,8 +160,18 @@ void BatchedRenderer::background(float x, float y) {
     quad(left, top, piece.first, piece.second, WHITE_TEXEL, WHITE_TEXEL, sf::Color::Black);
 }
 
-void BatchedRenderer::shade(sf::Vector2u size) {
+void BatchedRenderer::prepare(sf::Vector2u size) {
+  const std::size_t mostQuads = previous.size() * (1 + MOST_PIECES);
   vertices.clear();
+  vertices.reserve(4 * mostQuads);
+  firstVertex = vertices.data();
+  quadsMade.store(0, std::memory_order_relaxed);
+  making.store(true, std::memory_order_relaxed);
+  // The corners in the order in which a text lays out a glyph's two triangles.
+  for (auto quad = static_cast<unsigned>(cornerIndices.size() / 6);
+       cornerIndices.size() < 6 * mostQuads; ++quad)
+    for (unsigned corner : {0u, 1u, 2u, 2u, 1u, 3u})
+      cornerIndices.push_back(4 * quad + corner);
   glyphBoxes.clear();
   lastAsked.clear();
   backgroundsAsked = 0;
@@ -157,9 +180,12 @@ void BatchedRenderer::shade(sf::Vector2u size) {
   bins.resize(static_cast<std::size_t>(binsAcross) * binsDown);
   for (std::vector<unsigned> &bin : bins)
     bin.clear();
+}
+
+void BatchedRenderer::shade() {
   const float p = GLYPH_PADDING;
   const float baseline = static_cast<float>(geometry.characterSize);
-  for (const CellCall &call : frame) {
+  for (const CellCall &call : previous) {
     const float x = geometry.x(call.column);
     const float y = geometry.y(call.row);
     if (!call.noBackground)
@@ -180,17 +206,29 @@ void BatchedRenderer::shade(sf::Vector2u size) {
     remember({std::floor(x + topLeft.x), std::floor(y + topLeft.y), std::ceil(x + bottomRight.x),
               std::ceil(y + bottomRight.y)});
   }
+  quadsMade.store(vertices.size() / 4, std::memory_order_release);
+  making.store(false, std::memory_order_release);
+}
+
+std::size_t BatchedRenderer::quadsReady(std::size_t wanted) const {
+  for (int spins = 0;; ++spins) {
+    // Read before the count, so that a making that has ended has counted every quad.
+    const bool more = making.load(std::memory_order_acquire);
+    const std::size_t made = quadsMade.load(std::memory_order_acquire);
+    if (made >= wanted || !more)
+      return made;
+    if (spins == SPINS_BEFORE_SLEEPING) {
+      sf::sleep(sf::microseconds(100));
+      spins = 0;
+    }
+    pause();
+  }
 }
 
 void BatchedRenderer::drawVertices(sf::RenderTarget &target) {
-  if (vertices.empty())
+  std::size_t made = quadsReady(1);
+  if (made == 0)
     return;
-  // The corners in the order in which a text lays out a glyph's two triangles.
-  const std::size_t indexCount = vertices.size() / 4 * 6;
-  for (auto quad = static_cast<unsigned>(cornerIndices.size() / 6);
-       cornerIndices.size() < indexCount; ++quad)
-    for (unsigned corner : {0u, 1u, 2u, 2u, 1u, 3u})
-      cornerIndices.push_back(4 * quad + corner);
   // The vertices are in clip space already: drawn under a view that changes nothing.
   const sf::View view = target.getView();
   target.setView(sf::View(sf::Vector2f(0, 0), sf::Vector2f(2, -2)));
@@ -202,14 +240,14 @@ void BatchedRenderer::drawVertices(sf::RenderTarget &target) {
   // vertex arrays anew.
   const sf::Vertex nothing[6];
   target.draw(nothing, 6, sf::Triangles, states);
-  glVertexPointer(2, GL_FLOAT, sizeof(sf::Vertex), &vertices[0].position);
-  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(sf::Vertex), &vertices[0].color);
-  glTexCoordPointer(2, GL_FLOAT, sizeof(sf::Vertex), &vertices[0].texCoords);
-  const std::size_t perDraw = 6 * QUADS_PER_DRAW;
-  for (std::size_t first = 0; first < indexCount; first += perDraw) {
-    const std::size_t count = std::min(perDraw, indexCount - first);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   &cornerIndices[first]);
+  glVertexPointer(2, GL_FLOAT, sizeof(sf::Vertex), &firstVertex->position);
+  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(sf::Vertex), &firstVertex->color);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(sf::Vertex), &firstVertex->texCoords);
+  for (std::size_t first = 0; first < made; first += QUADS_PER_DRAW) {
+    made = quadsReady(first + QUADS_PER_DRAW);
+    const std::size_t count = std::min(QUADS_PER_DRAW, made - first);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_INT,
+                   &cornerIndices[6 * first]);
   }
   target.setView(view);
 }
@@ -225,9 +263,13 @@ bool BatchedRenderer::flush(sf::RenderTarget &target) {
   // The same cells give the same triangles.
   if (!unchanged) {
     projection = target.getView().getTransform();
-    shade(size);
     previous.swap(frame);
     previousSize = size;
+    prepare(size);
+    if (previous.size() >= CELLS_FOR_A_THREAD)
+      maker.launch();
+    else
+      shade();
   }
   frame.clear();
   if (shown) {
@@ -239,6 +281,7 @@ bool BatchedRenderer::flush(sf::RenderTarget &target) {
     target.clear(sf::Color::Black);
   clearPending = false;
   drawVertices(target);
+  maker.wait();
   return true;
 }
 

@@ -11,10 +11,17 @@
 // of the frame shown last is not drawn at all: the target keeps showing that one. Once
 // in REFRESH_FRAMES such frames it is drawn and shown again, from the same triangles,
 // so that a window that lost its picture gets it back.
+//
+// A large frame's triangles are made on a thread of their own while this one hands the
+// finished ones to the graphics driver, QUADS_PER_DRAW at a time: the driver's work
+// and the renderer's overlap.
 
 #include "CellRenderer.h"
 
+#include <SFML/System/Thread.hpp>
+
 #include <array>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -28,6 +35,11 @@ public:
 
   // About once a second at the game's pace.
   static constexpr int REFRESH_FRAMES = 30;
+  // Frames of fewer cells are made on the drawing thread: a thread would cost more.
+  static constexpr std::size_t CELLS_FOR_A_THREAD = 256;
+  // A background over more glyphs than this is drawn whole, as the per-cell renderer
+  // draws it, so that a frame's quads never outnumber 1 + MOST_PIECES a cell.
+  static constexpr std::size_t MOST_PIECES = 4;
 
   BatchedRenderer(const sf::Font &font, CellGeometry geometry);
 
@@ -57,11 +69,18 @@ private:
   };
 
   const CachedGlyph &glyphOf(char character);
-  void shade(sf::Vector2u size);
+  // Readies the bins and the arrays for the cells of the frame shown last on a target of
+  // the size.
+  void prepare(sf::Vector2u size);
+  // Makes the triangles of those cells, counting them in quadsMade call by call.
+  void shade();
   // The parts of a cell's background at (x, y) that cover glyphs drawn before it.
   void background(float x, float y);
   // Counts a glyph quad among those that a later background may cover.
   void remember(const PixelBox &box);
+  // The count of quads made once it reaches wanted, or once the making ends.
+  std::size_t quadsReady(std::size_t wanted) const;
+  // Draws the quads, each call as soon as its quads are made.
   void drawVertices(sf::RenderTarget &target);
   // Appends a quad given in the local coordinates of a drawable at (x, y), carried to
   // the target's clip space exactly as the graphics library carries it on the card: its
@@ -73,6 +92,12 @@ private:
   std::vector<CellCall> frame;
   std::vector<CellCall> previous;
   std::vector<sf::Vertex> vertices;
+  // The quads made so far, counted a draw call's worth at a time, and whether the making
+  // goes on. The vertices that it counts stay as they are until the next frame.
+  std::atomic<std::size_t> quadsMade{0};
+  std::atomic<bool> making{false};
+  const sf::Vertex *firstVertex = nullptr;
+  sf::Thread maker;
   // Each quad's two triangles as indices of its corners, for as many quads as a frame
   // has had.
   std::vector<unsigned> cornerIndices;
