@@ -226,8 +226,7 @@ std::size_t BatchedRenderer::quadsReady(std::size_t wanted) const {
 }
 
 void BatchedRenderer::drawVertices(sf::RenderTarget &target) {
-  std::size_t made = quadsReady(1);
-  if (made == 0)
+  if (quadsReady(1) == 0)
     return;
   // The vertices are in clip space already: drawn under a view that changes nothing.
   const sf::View view = target.getView();
@@ -243,8 +242,12 @@ void BatchedRenderer::drawVertices(sf::RenderTarget &target) {
   glVertexPointer(2, GL_FLOAT, sizeof(sf::Vertex), &firstVertex->position);
   glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(sf::Vertex), &firstVertex->color);
   glTexCoordPointer(2, GL_FLOAT, sizeof(sf::Vertex), &firstVertex->texCoords);
-  for (std::size_t first = 0; first < made; first += QUADS_PER_DRAW) {
-    made = quadsReady(first + QUADS_PER_DRAW);
+  // Until the making ends with no quad beyond those drawn: a count that has just
+  // reached a call's end may still grow.
+  for (std::size_t first = 0;; first += QUADS_PER_DRAW) {
+    const std::size_t made = quadsReady(first + QUADS_PER_DRAW);
+    if (made <= first)
+      break;
     const std::size_t count = std::min(QUADS_PER_DRAW, made - first);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * count), GL_UNSIGNED_INT,
                    &cornerIndices[6 * first]);
