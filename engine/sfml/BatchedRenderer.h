@@ -35,8 +35,9 @@ public:
 
   // About once a second at the game's pace.
   static constexpr int REFRESH_FRAMES = 30;
-  // Frames of fewer cells are made on the drawing thread: a thread would cost more.
-  static constexpr std::size_t CELLS_FOR_A_THREAD = 256;
+  // Frames of fewer cells are made on the drawing thread: starting a thread costs about
+  // as much as making a few hundred cells.
+  static constexpr std::size_t CELLS_FOR_A_THREAD = 2048;
   // A background over more glyphs than this is drawn whole, as the per-cell renderer
   // draws it, so that a frame's quads never outnumber 1 + MOST_PIECES a cell.
   static constexpr std::size_t MOST_PIECES = 4;
