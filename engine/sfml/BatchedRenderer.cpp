@@ -17,6 +17,11 @@ const sf::Vector2f WHITE_TEXEL(1.0f, 1.0f);
 const float BIN_PIXELS = 32.0f;
 // How often the drawing thread asks again for quads before it lets other threads run.
 const int SPINS_BEFORE_SLEEPING = 2000;
+// How many of those sleeps of 100 us the drawing thread waits for the making thread to
+// start before it makes the triangles itself: a thread that the system is slow to start,
+// or cannot start at all, must not hold the frame up. Taking the making over gives the
+// same triangles, only without the overlap.
+const int SLEEPS_BEFORE_MAKING_HERE = 20;
 
 // Tells the processor that this is a wait for another thread.
 inline void pause() {
@@ -32,7 +37,7 @@ bool BatchedRenderer::CellCall::operator==(const CellCall &other) const {
 }
 
 BatchedRenderer::BatchedRenderer(const sf::Font &cellFont, CellGeometry cellGeometry)
-    : CellRenderer(cellFont, cellGeometry), maker(&BatchedRenderer::shade, this) {}
+    : CellRenderer(cellFont, cellGeometry), maker(&BatchedRenderer::takeUpMaking, this) {}
 
 const BatchedRenderer::CachedGlyph &BatchedRenderer::glyphOf(char character) {
   CachedGlyph &cached = glyphs[static_cast<unsigned char>(character)];
@@ -167,6 +172,7 @@ void BatchedRenderer::prepare(sf::Vector2u size) {
   firstVertex = vertices.data();
   quadsMade.store(0, std::memory_order_relaxed);
   making.store(true, std::memory_order_relaxed);
+  makingTakenUp.store(false, std::memory_order_relaxed);
   // The corners in the order in which a text lays out a glyph's two triangles.
   for (auto quad = static_cast<unsigned>(cornerIndices.size() / 6);
        cornerIndices.size() < 6 * mostQuads; ++quad)
@@ -210,15 +216,23 @@ void BatchedRenderer::shade() {
   making.store(false, std::memory_order_release);
 }
 
-std::size_t BatchedRenderer::quadsReady(std::size_t wanted) const {
-  for (int spins = 0;; ++spins) {
+void BatchedRenderer::takeUpMaking() {
+  if (!makingTakenUp.exchange(true, std::memory_order_acq_rel))
+    shade();
+}
+
+std::size_t BatchedRenderer::quadsReady(std::size_t wanted) {
+  for (int spins = 0, sleeps = 0;; ++spins) {
     // Read before the count, so that a making that has ended has counted every quad.
     const bool more = making.load(std::memory_order_acquire);
     const std::size_t made = quadsMade.load(std::memory_order_acquire);
     if (made >= wanted || !more)
       return made;
     if (spins == SPINS_BEFORE_SLEEPING) {
-      sf::sleep(sf::microseconds(100));
+      if (++sleeps >= SLEEPS_BEFORE_MAKING_HERE && !makingTakenUp.load(std::memory_order_acquire))
+        takeUpMaking();
+      else
+        sf::sleep(sf::microseconds(100));
       spins = 0;
     }
     pause();
@@ -272,7 +286,7 @@ bool BatchedRenderer::flush(sf::RenderTarget &target) {
     if (previous.size() >= CELLS_FOR_A_THREAD)
       maker.launch();
     else
-      shade();
+      takeUpMaking();
   }
   frame.clear();
   if (shown) {

@@ -14,7 +14,8 @@
 //
 // A large frame's triangles are made on a thread of their own while this one hands the
 // finished ones to the graphics driver, QUADS_PER_DRAW at a time: the driver's work
-// and the renderer's overlap.
+// and the renderer's overlap. When that thread has not started a few milliseconds
+// later, this one makes the triangles itself.
 
 #include "CellRenderer.h"
 
@@ -79,8 +80,11 @@ private:
   void background(float x, float y);
   // Counts a glyph quad among those that a later background may cover.
   void remember(const PixelBox &box);
+  // Makes the triangles unless another thread has taken that up: the making thread's
+  // work, and the drawing thread's when that thread does not start.
+  void takeUpMaking();
   // The count of quads made once it reaches wanted, or once the making ends.
-  std::size_t quadsReady(std::size_t wanted) const;
+  std::size_t quadsReady(std::size_t wanted);
   // Draws the quads, each call as soon as its quads are made.
   void drawVertices(sf::RenderTarget &target);
   // Appends a quad given in the local coordinates of a drawable at (x, y), carried to
@@ -97,6 +101,7 @@ private:
   // goes on. The vertices that it counts stay as they are until the next frame.
   std::atomic<std::size_t> quadsMade{0};
   std::atomic<bool> making{false};
+  std::atomic<bool> makingTakenUp{false};
   const sf::Vertex *firstVertex = nullptr;
   sf::Thread maker;
   // Each quad's two triangles as indices of its corners, for as many quads as a frame
