@@ -104,8 +104,8 @@ private:
   std::atomic<bool> makingTakenUp{false};
   const sf::Vertex *firstVertex = nullptr;
   sf::Thread maker;
-  // Each quad's two triangles as indices of its corners, for as many quads as a frame
-  // has had.
+  // Each quad's two triangles as indices of its corners, for as many quads as the
+  // largest frame so far could make: ready before its making begins.
   std::vector<unsigned> cornerIndices;
   sf::Vector2u previousSize;
   sf::Transform projection;
