@@ -30,10 +30,11 @@ namespace {
 const char GUN[] = "sounds/MachineGun.wav";
 const char LASER[] = "sounds/Laser.wav";
 
-// The engine on its doubles, with the game's three sounds in its directory.
+// The engine on its doubles, with the game's three sounds from the run directory in its
+// own.
 TestEngine::Options withSounds() {
   TestEngine::Options options;
-  options.copyIn = {"sounds"};
+  options.copyIn = {runPath("sounds")};
   return options;
 }
 
