@@ -23,7 +23,17 @@ bool SfmlInput::pollEvent(WindowEvent &event) {
   if (!window.pollEvent(raw))
     return false;
   event = events.translate(raw);
+  if (event.kind == WindowEvent::POINTER_MOVED || event.kind == WindowEvent::BUTTON_PRESSED)
+    toDrawn(event.x, event.y);
   return true;
+}
+
+void SfmlInput::toDrawn(int &x, int &y) const {
+  const sf::Vector2u shown = window.getSize();
+  if (shown.x == 0 || shown.y == 0)
+    return;
+  x = static_cast<int>(static_cast<float>(x) * drawnSize.x / static_cast<float>(shown.x));
+  y = static_cast<int>(static_cast<float>(y) * drawnSize.y / static_cast<float>(shown.y));
 }
 
 // On a broken display connection the library's answers are whatever its buffers held,
@@ -45,6 +55,7 @@ void SfmlInput::getPointerPosition(int &x, int &y) {
   const sf::Vector2i where = sf::Mouse::getPosition(window);
   x = where.x;
   y = where.y;
+  toDrawn(x, y);
 }
 
 } // namespace zv

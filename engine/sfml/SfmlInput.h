@@ -4,6 +4,8 @@
 #include "SfmlEvents.h"
 #include <zv/InputSource.h>
 
+#include <SFML/System/Vector2.hpp>
+
 namespace sf {
 class Window;
 } // namespace sf
@@ -12,7 +14,9 @@ namespace zv {
 
 class SfmlInput : public InputSource {
 public:
-  explicit SfmlInput(sf::Window &source) : window(source) {}
+  // The pointer is given in the pixels the game draws in, drawn: those of a window that
+  // shows them scaled, or of any other.
+  SfmlInput(sf::Window &source, sf::Vector2f drawn) : window(source), drawnSize(drawn) {}
 
   bool pollEvent(WindowEvent &event) override;
   bool isKeyPressed(Key key) override;
@@ -20,7 +24,11 @@ public:
   void getPointerPosition(int &x, int &y) override;
 
 private:
+  // A place in the window's own pixels, in those the game draws in.
+  void toDrawn(int &x, int &y) const;
+
   sf::Window &window;
+  sf::Vector2f drawnSize;
   SfmlEvents events;
   bool lossLogged = false;
 };

@@ -14,6 +14,22 @@
 
 namespace zv {
 
+namespace {
+
+// The window's size on the desktop: its own, or, for a window larger than the desktop,
+// the largest of its shape that takes nine tenths of the desktop's width or height, room
+// left for its frame.
+sf::Vector2u shownSize(int widthPixels, int heightPixels, int desktopWidth, int desktopHeight) {
+  if (widthPixels <= desktopWidth && heightPixels <= desktopHeight)
+    return sf::Vector2u(static_cast<unsigned>(widthPixels), static_cast<unsigned>(heightPixels));
+  const double scale = 0.9 * std::min(static_cast<double>(desktopWidth) / widthPixels,
+                                      static_cast<double>(desktopHeight) / heightPixels);
+  return sf::Vector2u(static_cast<unsigned>(std::max(1.0, widthPixels * scale)),
+                      static_cast<unsigned>(std::max(1.0, heightPixels * scale)));
+}
+
+} // namespace
+
 std::unique_ptr<CellRenderer> SfmlSurface::makeRenderer(const sf::Font &font,
                                                         CellGeometry geometry) {
 #ifdef ZV_PER_CELL_SURFACE
@@ -43,23 +59,30 @@ bool SfmlSurface::openWindow(int columns, int rows, int widthPixels, int heightP
   std::string reason;
   if (!displayCanShowGl(reason))
     return refuseWindow(reason);
+  int desktopWidth = 0, desktopHeight = 0;
+  const bool desktopKnown =
+      DisplayManager::getInstance().getDesktopSize(desktopWidth, desktopHeight);
+  sf::Vector2u shown(static_cast<unsigned>(widthPixels), static_cast<unsigned>(heightPixels));
+  if (!borderless && desktopKnown)
+    shown = shownSize(widthPixels, heightPixels, desktopWidth, desktopHeight);
   beginWindowCreation();
-  window = std::make_unique<sf::RenderWindow>(
-      sf::VideoMode(static_cast<unsigned>(widthPixels), static_cast<unsigned>(heightPixels), 32),
-      title, borderless ? sf::Style::None : sf::Style::Default);
+  window = std::make_unique<sf::RenderWindow>(sf::VideoMode(shown.x, shown.y, 32), title,
+                                              borderless ? sf::Style::None : sf::Style::Default);
   endWindowCreation();
   if (!window->isOpen()) {
     window.reset();
     return refuseWindow("the windowing library could not make it there");
   }
-  int desktopWidth = 0, desktopHeight = 0;
+  // The game draws its own pixels; a window shown smaller shows them scaled.
+  window->setView(sf::View(
+      sf::FloatRect(0, 0, static_cast<float>(widthPixels), static_cast<float>(heightPixels))));
   if (borderless) {
     window->setPosition(sf::Vector2i(0, 0));
     window->setMouseCursorVisible(false);
-  } else if (DisplayManager::getInstance().getDesktopSize(desktopWidth, desktopHeight)) {
+  } else if (desktopKnown) {
     // In the middle of the desktop: where SFML puts it, part of it can lie off the screen.
-    window->setPosition(sf::Vector2i(std::max(0, (desktopWidth - widthPixels) / 2),
-                                     std::max(0, (desktopHeight - heightPixels) / 2)));
+    window->setPosition(sf::Vector2i(std::max(0, (desktopWidth - static_cast<int>(shown.x)) / 2),
+                                     std::max(0, (desktopHeight - static_cast<int>(shown.y)) / 2)));
   }
   window->setVerticalSyncEnabled(true);
   window->setActive(true);
@@ -126,7 +149,8 @@ void SfmlSurface::setKeyRepeatEnabled(bool enabled) {
 }
 
 std::unique_ptr<InputSource> SfmlSurface::makeInput() {
-  return std::make_unique<SfmlInput>(*window);
+  const sf::View &view = window->getView();
+  return std::make_unique<SfmlInput>(*window, view.getSize());
 }
 
 } // namespace zv

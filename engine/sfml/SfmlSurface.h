@@ -19,7 +19,8 @@ public:
   // Nothing of the windowing library is asked until the window opens; it covers the
   // desktop the display manager measured, divided into the cells it is given.
   bool open(int columns, int rows, const std::string &title) override;
-  // A window with the desktop's decorations and the cursor showing.
+  // A window with the desktop's decorations and the cursor showing; on a desktop too
+  // small for it, shown smaller, its picture scaled.
   bool openWindowed(int columns, int rows, int widthPixels, int heightPixels,
                     const std::string &title) override;
   bool isOpen() const override;

@@ -3,7 +3,7 @@
 # the view scrolled, a pause, Q) is recorded with --record; its recording replayed with
 # --headless prints the same digest of the final state and the same log lines (times of
 # day aside) as the played game printed at its end, and replayed in a window, the same
-# again. A recording of another format and a bad option are refused with exit code 2.
+# again, on this desktop and, in a window shrunk to fit, on a smaller one. A recording of another format and a bad option are refused with exit code 2.
 #
 # Under Wine the game is played by the Linux build when ZV_LINUX_ZORVAN names it (as
 # tests/windows/run-window-tests.sh does), so that zorvan.exe replays a recording made on
@@ -116,6 +116,30 @@ again=$(grep '^digest: ' "$ZV_RUN/game.out" | tr -d '\r') || zv_fail "the window
 messages "$ZV_RUN/zorvan.log" >"$ZV_TMP/window.log"
 diff "$ZV_TMP/played.log" "$ZV_TMP/window.log" >&2 || zv_fail "the window replay's log differs"
 zv_note "window replay: the same digest and log"
+
+# On a desktop too small for the recorded window the replay's window is shrunk to fit,
+# its picture scaled: the same game, all of it in sight.
+zv_stop_xvfb
+zv_start_xvfb 630x400
+rm -f "$ZV_RUN/zorvan.log"
+zv_start_game
+zv_wait_window 60
+zv_window_geometry
+((ZV_WIN_W <= 630 && ZV_WIN_H <= 400)) || zv_fail "the window is larger than the 630 x 400 desktop"
+# Of the recorded window's shape, to a pixel; under Wine the window has Wine's own frame
+# around it.
+[[ -n $ZV_WINE ]] || (((ZV_WIN_W * 800 - ZV_WIN_H * 1260) ** 2 <= 1260 ** 2)) ||
+  zv_fail "the window is not of the recorded one's shape"
+sleep 2
+zv_screenshot small-desktop >/dev/null
+zv_colour_count "$ZV_SHOT"
+((ZV_COLOURS > 2)) || zv_fail "the shrunk window shows no picture"
+zv_expect_exit 60 0
+again=$(grep '^digest: ' "$ZV_RUN/game.out" | tr -d '\r') || zv_fail "the shrunk replay printed no digest"
+[[ $again == "$digest" ]] || zv_fail "the shrunk replay's digest differs: $again"
+messages "$ZV_RUN/zorvan.log" >"$ZV_TMP/small.log"
+diff "$ZV_TMP/played.log" "$ZV_TMP/small.log" >&2 || zv_fail "the shrunk replay's log differs"
+zv_note "window replay on a smaller desktop: the same digest and log, shown in $ZV_WIN_W x $ZV_WIN_H"
 
 # Refusals: one line naming the file and its line, exit code 2.
 sed '1s/.*/zvrec 2/' "$played/game.zvrec" >"$ZV_RUN/other.zvrec"

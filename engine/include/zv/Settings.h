@@ -44,6 +44,8 @@ struct Settings {
   int passMilliseconds = FRAME_TIME_DEFAULT;
   /// Empty: a borderless window the size of the desktop. Otherwise a titled, decorated
   /// window of this many pixels, each side at least 1; the cells are made from its size.
+  /// On a desktop too small for it the window is shown smaller, its picture scaled and
+  /// the pointer read in these pixels all the same.
   std::optional<PixelSize> windowed;
   /// The seed of the game's random generator (GameManager::getRandom()); empty for the
   /// calendar time in whole seconds at start-up.

@@ -170,9 +170,11 @@ zv_start_xvfb() {
   zv_note "Xvfb on $DISPLAY with a ${size}x${depth} screen${*:+ ($*)}"
 }
 
-# zv_stop_xvfb: stops the X server that zv_start_xvfb started.
+# zv_stop_xvfb: stops the X server that zv_start_xvfb started, and Wine's processes that
+# knew it: a wineserver left running tells the next game the old screen's size.
 zv_stop_xvfb() {
   [[ -n $ZV_XVFB_PID ]] || return 0
+  zv__wine_stop
   kill -TERM "$ZV_XVFB_PID" 2>/dev/null || true
   zv__wait_gone "$ZV_XVFB_PID" 3 || kill -KILL "$ZV_XVFB_PID" 2>/dev/null || true
   wait "$ZV_XVFB_PID" 2>/dev/null || true
