@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace zv {
 
@@ -107,6 +108,14 @@ void SfmlSurface::close() {
   renderer.reset();
   if (!window)
     return;
+  if (isWindowLost()) {
+    // The driver may still hold a frame drawn for the lost window, whose buffers went with
+    // it: closing the window would have that frame drawn into them, or free the drawing
+    // code under the driver's threads. The lost window is kept, unused, until the process ends.
+    static auto *lostWindows = new std::vector<std::unique_ptr<sf::RenderWindow>>;
+    lostWindows->push_back(std::move(window));
+    return;
+  }
   window->close();
   window.reset();
 }
