@@ -108,13 +108,20 @@ messages "$ZV_TMP/headless.log" >"$ZV_TMP/headless.msgs"
 diff "$ZV_TMP/played.log" "$ZV_TMP/headless.msgs" >&2 || zv_fail "the headless replay's log differs"
 zv_note "headless replay in $((SECONDS - started)) s: the same digest and $(wc -l <"$ZV_TMP/played.log") log lines"
 
+# ended_as_played WHICH: the window replay that has just ended printed the played game's
+# digest and wrote its log lines.
+ended_as_played() {
+  zv_expect_exit 60 0
+  local again
+  again=$(grep '^digest: ' "$ZV_RUN/game.out" | tr -d '\r') || zv_fail "the $1 printed no digest"
+  [[ $again == "$digest" ]] || zv_fail "the $1's digest differs: $again"
+  messages "$ZV_RUN/zorvan.log" >"$ZV_TMP/window.log"
+  diff "$ZV_TMP/played.log" "$ZV_TMP/window.log" >&2 || zv_fail "the $1's log differs"
+}
+
 ZV_GAME_ARGS=(--replay game.zvrec)
 zv_start_game
-zv_expect_exit 60 0
-again=$(grep '^digest: ' "$ZV_RUN/game.out" | tr -d '\r') || zv_fail "the window replay printed no digest"
-[[ $again == "$digest" ]] || zv_fail "the window replay's digest differs: $again"
-messages "$ZV_RUN/zorvan.log" >"$ZV_TMP/window.log"
-diff "$ZV_TMP/played.log" "$ZV_TMP/window.log" >&2 || zv_fail "the window replay's log differs"
+ended_as_played "window replay"
 zv_note "window replay: the same digest and log"
 
 # On a desktop too small for the recorded window the replay's window is shrunk to fit,
@@ -134,11 +141,7 @@ sleep 2
 zv_screenshot small-desktop >/dev/null
 zv_colour_count "$ZV_SHOT"
 ((ZV_COLOURS > 2)) || zv_fail "the shrunk window shows no picture"
-zv_expect_exit 60 0
-again=$(grep '^digest: ' "$ZV_RUN/game.out" | tr -d '\r') || zv_fail "the shrunk replay printed no digest"
-[[ $again == "$digest" ]] || zv_fail "the shrunk replay's digest differs: $again"
-messages "$ZV_RUN/zorvan.log" >"$ZV_TMP/small.log"
-diff "$ZV_TMP/played.log" "$ZV_TMP/small.log" >&2 || zv_fail "the shrunk replay's log differs"
+ended_as_played "shrunk replay"
 zv_note "window replay on a smaller desktop: the same digest and log, shown in $ZV_WIN_W x $ZV_WIN_H"
 
 # Refusals: one line naming the file and its line, exit code 2.
