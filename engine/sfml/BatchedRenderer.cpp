@@ -277,7 +277,7 @@ bool BatchedRenderer::flush(sf::RenderTarget &target) {
   // The pixels drawn in: the target's own, or those that a window shown smaller scales.
   const sf::Vector2f drawn = target.getView().getSize();
   const sf::Vector2u size(static_cast<unsigned>(std::ceil(drawn.x)),
-                          static_cast<unsigned>(std::ceil(std::fabs(drawn.y))));
+                          static_cast<unsigned>(std::ceil(drawn.y)));
   const bool unchanged = frame == previous && size == previousSize;
   const bool shown = unchanged && clearPending && framesNotShown < REFRESH_FRAMES;
   // The same cells give the same triangles.

@@ -14,8 +14,8 @@ namespace zv {
 
 class SfmlInput : public InputSource {
 public:
-  // The pointer is given in the pixels the game draws in, drawn: those of a window that
-  // shows them scaled, or of any other.
+  // The pointer is given in the pixels the game draws in, drawn, which a window shown
+  // smaller scales.
   SfmlInput(sf::Window &source, sf::Vector2f drawn) : window(source), drawnSize(drawn) {}
 
   bool pollEvent(WindowEvent &event) override;
