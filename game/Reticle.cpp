@@ -32,6 +32,13 @@ const Tower *towerAt(zv::Vector where) {
   return found.empty() ? nullptr : static_cast<const Tower *>(found.front());
 }
 
+// The boxes share more than an edge: a tower drawn next to a HUD box takes none of its
+// cells.
+bool overlapsInside(const zv::Box &a, const zv::Box &b) {
+  return a.corner.x < b.farCorner.x && b.corner.x < a.farCorner.x && a.corner.y < b.farCorner.y &&
+         b.corner.y < a.farCorner.y;
+}
+
 // A price as the reticle shows it: what the press would take from the money.
 std::string priceTag(double price) {
   return "-" + std::to_string(static_cast<long long>(price));
@@ -162,15 +169,14 @@ int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
 bool Reticle::isPlaceFree(const zv::Box &place) const {
   const zv::WorldManager &world = zv::WorldManager::getInstance();
   const zv::Vector corner = world.getView().corner;
-  // A view object stands on the screen: where it is drawn, a tower would stand unseen. A
-  // place that touches its box is taken, as one that touches any other object.
+  // A view object stands on the screen: where it is drawn, a tower would stand unseen.
   const zv::Box onScreen(place.corner - corner, place.farCorner - corner);
   // Kept between tests, so that testing allocates nothing.
   static std::vector<zv::Object *> found;
   world.findTagged(zv::VIEW_OBJECT_TAG, found);
   for (const zv::Object *object : found)
     if (object->getType() != "Reticle" &&
-        zv::boxIntersectsBox(static_cast<const zv::ViewObject *>(object)->getScreenBox(), onScreen))
+        overlapsInside(static_cast<const zv::ViewObject *>(object)->getScreenBox(), onScreen))
       return false;
   world.findInBox(place, zv::ANY_TAG, found);
   for (const zv::Object *object : found)

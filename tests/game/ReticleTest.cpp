@@ -345,11 +345,11 @@ INSTANTIATE_TEST_SUITE_P(
     kit::ByName());
 
 // The HUD's boxes take their cells of the screen, wherever the view stands: a tower there
-// would stand unseen under them. A place that touches a box is taken as one that touches
-// any other object; beyond its edges the screen is free. The boxes' edges lie on half
-// cells, as do the 3 x 3 reticle's when it stands on a whole cell, where the pointer puts
-// it.
-TEST_F(ReticleField, NoTowerIsBuiltWhereTheHudIsDrawnNorTouchingIt) {
+// would stand unseen under them. A tower drawn next to a box takes none of its cells, so a
+// place that only touches a box is free; one that reaches a hundredth of a cell into it is
+// not. The boxes' edges lie on half cells, as do the 3 x 3 reticle's when it stands on a
+// whole cell, where the pointer puts it.
+TEST_F(ReticleField, NoTowerIsBuiltWhereTheHudIsDrawn) {
   kit::world().setViewPosition(Vector(250, 250));
   const Vector corner = kit::world().getView().corner;
   // On a whole cell, as on a screen whose width is a multiple of 6 columns (84 at 1260
@@ -372,15 +372,15 @@ TEST_F(ReticleField, NoTowerIsBuiltWhereTheHudIsDrawnNorTouchingIt) {
   for (const Case &c :
        {Case{"OnTheMoney", Vector(x, y), false}, Case{"OverItsTopEdge", Vector(x, top), false},
         Case{"OneColumnOverItsLeftEdge", Vector(left + 0.5f, y), false},
-        Case{"TouchingItsLeftEdge", Vector(left - half, y), false},
-        Case{"JustLeftOfIt", Vector(left - half - 0.01f, y), true},
-        Case{"TouchingItsRightEdge", Vector(right + half, y), false},
-        Case{"JustRightOfIt", Vector(right + half + 0.01f, y), true},
-        Case{"TouchingItsTopEdge", Vector(x, top - half), false},
-        Case{"JustAboveIt", Vector(x, top - half - 0.01f), true},
-        Case{"TouchingItsBottomEdge", Vector(x, bottom + half), false},
-        Case{"JustBelowIt", Vector(x, bottom + half + 0.01f), true},
-        Case{"TouchingItsTopLeftCorner", Vector(left - half, top - half), false},
+        Case{"TouchingItsLeftEdge", Vector(left - half, y), true},
+        Case{"JustOverItsLeftEdge", Vector(left - half + 0.01f, y), false},
+        Case{"TouchingItsRightEdge", Vector(right + half, y), true},
+        Case{"JustOverItsRightEdge", Vector(right + half - 0.01f, y), false},
+        Case{"TouchingItsTopEdge", Vector(x, top - half), true},
+        Case{"JustOverItsTopEdge", Vector(x, top - half + 0.01f), false},
+        Case{"TouchingItsBottomEdge", Vector(x, bottom + half), true},
+        Case{"JustOverItsBottomEdge", Vector(x, bottom + half - 0.01f), false},
+        Case{"TouchingItsTopLeftCorner", Vector(left - half, top - half), true},
         Case{"AboveIt", Vector(x, top - half - 0.5f), true}}) {
     SCOPED_TRACE(c.name);
     const zv::Box place = zv::getWorldBox(reticle, corner + c.onScreen);
