@@ -156,6 +156,10 @@ if(ZV_TESTS AND NOT ZV_SANITIZE)
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/launcher.sh ${PROJECT_BINARY_DIR})
   add_test(NAME install.window
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/installed_game.sh --build ${PROJECT_BINARY_DIR})
+  # The package test stops before it touches a zorvan or libzv-dev that was there already.
+  add_test(NAME install.package_guard
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/package_guard.sh)
+  set_tests_properties(install.package_guard PROPERTIES LABELS install TIMEOUT 60)
   set_tests_properties(install.launcher install.window PROPERTIES
     ENVIRONMENT "ZV_CMAKE=${CMAKE_COMMAND}" LABELS install TIMEOUT 600)
   set_tests_properties(install.window PROPERTIES LABELS "install;window"

@@ -345,10 +345,16 @@ INSTANTIATE_TEST_SUITE_P(
     kit::ByName());
 
 // The HUD's boxes take their cells of the screen, wherever the view stands: a tower there
-// would stand unseen under them. Next to them the screen is free.
+// would stand unseen under them. A tower drawn next to a box takes none of its cells, so a
+// place that only touches a box is free; one that reaches a hundredth of a cell into it is
+// not. The boxes' edges lie on half cells, as do the 3 x 3 reticle's when it stands on a
+// whole cell, where the pointer puts it.
 TEST_F(ReticleField, NoTowerIsBuiltWhereTheHudIsDrawn) {
   kit::world().setViewPosition(Vector(250, 250));
   const Vector corner = kit::world().getView().corner;
+  // On a whole cell, as on a screen whose width is a multiple of 6 columns (84 at 1260
+  // pixels): the box's edges lie on half cells.
+  bank->setPosition(Vector(53, 22));
   field.show();
   const zv::Box money = bank->getScreenBox();
   struct Case {
@@ -356,28 +362,40 @@ TEST_F(ReticleField, NoTowerIsBuiltWhereTheHudIsDrawn) {
     Vector onScreen;
     bool free;
   };
-  const float right = money.farCorner.x + 0.5f; // the first column right of the box
-  const float top = money.corner.y + 0.5f;      // its top row
-  for (const Case &c : {Case{"OnTheMoney", Vector(right - 3, top + 1), false},
-                        Case{"OnItsTopEdge", Vector(right - 3, top - 1), false},
-                        Case{"JustLeftOfIt", Vector(money.corner.x - 1.51f, top + 1), true},
-                        Case{"OneColumnOverIt", Vector(money.corner.x - 0.5f, top + 1), false},
-                        Case{"OnTheRowAboveIt", Vector(right - 3, top - 2), true},
-                        Case{"AboveIt", Vector(right - 3, top - 2.5f), true}}) {
+  const float left = money.corner.x;
+  const float right = money.farCorner.x;
+  const float top = money.corner.y;
+  const float bottom = money.farCorner.y;
+  const float x = right - 3.5f; // a column of the box
+  const float y = top + 1.5f;   // its middle row
+  const float half = 1.5f;      // of the reticle's box
+  for (const Case &c :
+       {Case{"OnTheMoney", Vector(x, y), false}, Case{"OverItsTopEdge", Vector(x, top), false},
+        Case{"OneColumnOverItsLeftEdge", Vector(left + 0.5f, y), false},
+        Case{"TouchingItsLeftEdge", Vector(left - half, y), true},
+        Case{"JustOverItsLeftEdge", Vector(left - half + 0.01f, y), false},
+        Case{"TouchingItsRightEdge", Vector(right + half, y), true},
+        Case{"JustOverItsRightEdge", Vector(right + half - 0.01f, y), false},
+        Case{"TouchingItsTopEdge", Vector(x, top - half), true},
+        Case{"JustOverItsTopEdge", Vector(x, top - half + 0.01f), false},
+        Case{"TouchingItsBottomEdge", Vector(x, bottom + half), true},
+        Case{"JustOverItsBottomEdge", Vector(x, bottom + half - 0.01f), false},
+        Case{"TouchingItsTopLeftCorner", Vector(left - half, top - half), true},
+        Case{"AboveIt", Vector(x, top - half - 0.5f), true}}) {
     SCOPED_TRACE(c.name);
     const zv::Box place = zv::getWorldBox(reticle, corner + c.onScreen);
     EXPECT_EQ(reticle->isPlaceFree(place), c.free);
   }
   // The box is the money's text on the screen.
-  const int row = static_cast<int>(top) + 1;
-  const int first = static_cast<int>(money.corner.x + 0.5f);
-  const int last = static_cast<int>(money.farCorner.x - 0.5f);
+  const int row = static_cast<int>(y);
+  const int first = static_cast<int>(left + 0.5f);
+  const int last = static_cast<int>(right - 0.5f);
   EXPECT_EQ(field.screen().cell(first, row).character, '|');
   EXPECT_EQ(field.screen().cell(last, row).character, '|');
   EXPECT_EQ(field.screen().cell(last + 1, row).character, ' ');
 
   // Through the input: the reticle pressed on the money's box builds nothing.
-  reticle->setPosition(corner + Vector(right - 3, top + 1));
+  reticle->setPosition(corner + Vector(x, y));
   choose(1);
   mouse(zv::PRESSED, zv::LEFT, reticle->getPosition());
   EXPECT_EQ(bank->getValue(), START_MONEY);

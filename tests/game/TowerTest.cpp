@@ -15,9 +15,7 @@
 #include <zv/ResourceManager.h>
 #include <zv/Sprite.h>
 
-#include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <set>
 
 namespace {
@@ -349,6 +347,7 @@ struct PriceCase {
   int money;
   bool bought;
   int moneyAfter;
+  const char *need; // shown when refused: the price, truncated
 };
 
 void PrintTo(const PriceCase &c, std::ostream *os) {
@@ -362,13 +361,12 @@ TEST_P(UpgradePrice, BuysTheLevelOnlyWhenTheMoneyCoversThePrice) {
   Tower *tower = makeTower(c.kind, TOWER_AT);
   upgradeTimes(tower, c.level);
   bank->setValue(c.money);
-  const double price = upgradePrice(*c.kind, c.level);
 
   EXPECT_EQ(tower->upgrade(), c.bought ? 0 : 1);
 
   EXPECT_EQ(bank->getValue(), c.moneyAfter);
   EXPECT_EQ(tower->getLevel(), c.bought ? c.level + 1 : c.level);
-  const std::string need = "Need: " + std::to_string(static_cast<long long>(price));
+  const std::string need = c.need;
   const std::vector<ScreenText *> shown = kit::texts(need);
   if (c.bought) {
     EXPECT_TRUE(shown.empty());
@@ -382,15 +380,16 @@ TEST_P(UpgradePrice, BuysTheLevelOnlyWhenTheMoneyCoversThePrice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tower, UpgradePrice,
-    ::testing::Values(PriceCase{"GunFirstWith119", &GUN_TOWER, 0, 119, false, 119},
-                      PriceCase{"GunFirstWith120", &GUN_TOWER, 0, 120, true, 0},
-                      PriceCase{"GunSecondWith180", &GUN_TOWER, 1, 200, true, 20},
-                      PriceCase{"RocketSecondWith337", &ROCKET_TOWER, 1, 337, false, 337},
-                      PriceCase{"RocketSecondWith338", &ROCKET_TOWER, 1, 338, true, 0},
-                      PriceCase{"GunFifthWith607", &GUN_TOWER, 4, 607, false, 607},
-                      PriceCase{"GunFifthWith700", &GUN_TOWER, 4, 700, true, 92},
-                      PriceCase{"BeamFirstWith300", &BEAM_TOWER, 0, 300, true, 0},
-                      PriceCase{"BeamSecondWith449", &BEAM_TOWER, 1, 449, false, 449}),
+    ::testing::Values(PriceCase{"GunFirstWith119", &GUN_TOWER, 0, 119, false, 119, "Need: 120"},
+                      PriceCase{"GunFirstWith120", &GUN_TOWER, 0, 120, true, 0, "Need: 120"},
+                      PriceCase{"GunSecondWith180", &GUN_TOWER, 1, 200, true, 20, "Need: 180"},
+                      PriceCase{"RocketSecondWith337", &ROCKET_TOWER, 1, 337, false, 337,
+                                "Need: 337"},
+                      PriceCase{"RocketSecondWith338", &ROCKET_TOWER, 1, 338, true, 0, "Need: 337"},
+                      PriceCase{"GunFifthWith607", &GUN_TOWER, 4, 607, false, 607, "Need: 607"},
+                      PriceCase{"GunFifthWith700", &GUN_TOWER, 4, 700, true, 92, "Need: 607"},
+                      PriceCase{"BeamFirstWith300", &BEAM_TOWER, 0, 300, true, 0, "Need: 300"},
+                      PriceCase{"BeamSecondWith449", &BEAM_TOWER, 1, 449, false, 449, "Need: 450"}),
     kit::ByName());
 
 TEST(UpgradePrices, RiseByHalfAtEveryLevel) {
@@ -636,40 +635,110 @@ TEST_P(EachTowerKind, IsBuiltAsItsRowSays) {
   EXPECT_EQ(tower->getPosition(), TOWER_AT);
 }
 
-// Each level costs the kind's price times 1.5 to the level, takes the cooldown down by the
-// kind's decrease (never below 1), widens the range by its increase and adds half the
-// damage.
-TEST_P(EachTowerKind, GrowsAtEveryLevelAsItsRowSays) {
-  const TowerKind &kind = *GetParam();
-  Tower *tower = kind.build(TOWER_AT);
-  int damage = kind.damage;
-  for (int level = 1; level <= 8; ++level) {
-    SCOPED_TRACE(::testing::Message() << "level " << level);
-    const int money = 1000000;
-    bank->setValue(money);
-    ASSERT_EQ(tower->upgrade(), 0);
-    damage += damage / 2;
-    const double price = kind.price * std::pow(1.5, level);
-    EXPECT_EQ(bank->getValue(), static_cast<int>(money - price));
-    EXPECT_EQ(tower->getLevel(), level);
-    EXPECT_EQ(tower->getCooldown(), std::max(1, kind.cooldown - level * kind.cooldownDecrease));
-    EXPECT_FLOAT_EQ(tower->getRange(), kind.range + static_cast<float>(level) * kind.rangeIncrease);
-    EXPECT_EQ(tower->getDamage(), damage);
-  }
-  bank->setValue(static_cast<int>(upgradePrice(kind, 8)) - 1);
-  EXPECT_EQ(tower->upgrade(), 1);
-  EXPECT_EQ(tower->getLevel(), 8);
+INSTANTIATE_TEST_SUITE_P(TowerKinds, EachTowerKind, ::testing::ValuesIn(towerKinds()), ByType());
+
+// Eight levels of a kind, worked out by hand from its price, cooldown, range and damage:
+// each level costs the price times 1.5 to the level, takes the cooldown down by the kind's
+// decrease (never below 1), widens the range by its increase and adds half the damage.
+struct Level {
+  int moneyLeft; // of a million, the real price taken and the rest truncated
+  int cooldown;
+  float range;
+  int damage;
+};
+
+struct LevelsCase {
+  const TowerKind *kind;
+  std::vector<Level> levels; // 1 to 8
+  int ninthPriceTruncated;   // too little for the ninth level
+};
+
+void PrintTo(const LevelsCase &c, std::ostream *os) {
+  *os << c.kind->type;
 }
 
-TEST_P(EachTowerKind, FiresAtOnceAndThenEveryCooldownPlusOneSteps) {
-  const TowerKind &kind = *GetParam();
+struct ByKindType {
+  template <class Case> std::string operator()(const ::testing::TestParamInfo<Case> &info) const {
+    return info.param.kind->type;
+  }
+};
+
+class EightLevels : public TowerField, public ::testing::WithParamInterface<LevelsCase> {};
+
+TEST_P(EightLevels, CostAndGiveWhatTheKindsRowMakesOfThem) {
+  const LevelsCase &c = GetParam();
+  Tower *tower = c.kind->build(TOWER_AT);
+  for (size_t i = 0; i < c.levels.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "level " << i + 1);
+    const Level &level = c.levels[i];
+    bank->setValue(1000000);
+    ASSERT_EQ(tower->upgrade(), 0);
+    EXPECT_EQ(bank->getValue(), level.moneyLeft);
+    EXPECT_EQ(tower->getLevel(), static_cast<int>(i) + 1);
+    EXPECT_EQ(tower->getCooldown(), level.cooldown);
+    EXPECT_FLOAT_EQ(tower->getRange(), level.range);
+    EXPECT_EQ(tower->getDamage(), level.damage);
+  }
+  bank->setValue(c.ninthPriceTruncated);
+  EXPECT_EQ(tower->upgrade(), 1);
+  EXPECT_EQ(tower->getLevel(), 8);
+  EXPECT_EQ(kit::texts("Need: " + std::to_string(c.ninthPriceTruncated)).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(TowerKinds, EightLevels,
+                         ::testing::Values(LevelsCase{&GUN_TOWER,
+                                                      {{999880, 4, 10, 3},
+                                                       {999820, 3, 10, 4},
+                                                       {999730, 2, 10, 6},
+                                                       {999595, 1, 10, 9},
+                                                       {999392, 1, 10, 13},
+                                                       {999088, 1, 10, 19},
+                                                       {998633, 1, 10, 28},
+                                                       {997949, 1, 10, 42}},
+                                                      3075},
+                                           LevelsCase{&ROCKET_TOWER,
+                                                      {{999775, 17, 25, 22},
+                                                       {999662, 14, 30, 33},
+                                                       {999493, 11, 35, 49},
+                                                       {999240, 8, 40, 73},
+                                                       {998860, 5, 45, 109},
+                                                       {998291, 2, 50, 163},
+                                                       {997437, 1, 55, 244},
+                                                       {996155, 1, 60, 366}},
+                                                      5766},
+                                           LevelsCase{&BEAM_TOWER,
+                                                      {{999700, 8, 18, 15},
+                                                       {999550, 6, 21, 22},
+                                                       {999325, 4, 24, 33},
+                                                       {998987, 2, 27, 49},
+                                                       {998481, 1, 30, 73},
+                                                       {997721, 1, 33, 109},
+                                                       {996582, 1, 36, 163},
+                                                       {994874, 1, 39, 244}},
+                                                      7688}),
+                         ByKindType());
+
+// A tower that always has a target fires at its first step and then every cooldown + 1
+// steps: 5, 20 and 10 steps of cooldown.
+struct FiringCase {
+  const TowerKind *kind;
+  std::vector<int> shots; // the steps of the first 45 with a shot
+};
+
+void PrintTo(const FiringCase &c, std::ostream *os) {
+  *os << c.kind->type;
+}
+
+class Firing : public TowerField, public ::testing::WithParamInterface<FiringCase> {};
+
+TEST_P(Firing, StartsAtOnceAndThenWaitsOutItsCooldown) {
+  const FiringCase &c = GetParam();
   enemyAt(Vector(104, 100));
   // The built tower itself, noted by the projectiles it makes.
-  kind.build(TOWER_AT);
+  c.kind->build(TOWER_AT);
   std::vector<int> shots;
   int lastSeen = 0;
-  const int steps = 2 * kind.cooldown + 3;
-  for (int i = 0; i < steps; ++i) {
+  for (int i = 0; i < 45; ++i) {
     field.pass();
     for (Projectile *projectile : kit::all<Projectile>())
       if (projectile->getId() > lastSeen) {
@@ -677,13 +746,14 @@ TEST_P(EachTowerKind, FiresAtOnceAndThenEveryCooldownPlusOneSteps) {
         shots.push_back(field.step);
       }
   }
-  std::vector<int> expected;
-  for (int step = 1; step <= steps; step += kind.cooldown + 1)
-    expected.push_back(step);
-  EXPECT_EQ(shots, expected);
+  EXPECT_EQ(shots, c.shots);
 }
 
-INSTANTIATE_TEST_SUITE_P(TowerKinds, EachTowerKind, ::testing::ValuesIn(towerKinds()), ByType());
+INSTANTIATE_TEST_SUITE_P(TowerKinds, Firing,
+                         ::testing::Values(FiringCase{&GUN_TOWER, {1, 7, 13, 19, 25, 31, 37, 43}},
+                                           FiringCase{&ROCKET_TOWER, {1, 22, 43}},
+                                           FiringCase{&BEAM_TOWER, {1, 12, 23, 34, 45}}),
+                         ByKindType());
 
 // A shot of each kind, with its sound present or missing.
 struct KindShot {

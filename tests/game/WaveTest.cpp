@@ -4,7 +4,6 @@
 #include "GameTestKit.h"
 
 #include "Enemy.h"
-#include "EnemyKind.h"
 #include "Health.h"
 #include "RemEnemiesView.h"
 #include "Tower.h"
@@ -13,7 +12,6 @@
 #include "Waves.h"
 #include <zv/EventView.h>
 
-#include <algorithm>
 #include <map>
 
 namespace {
@@ -31,12 +29,15 @@ void destroyAllEnemies() {
 
 // ---- What a wave brings --------------------------------------------------------------
 
+// Wave n brings n / 3 heavy (rounded down), n medium and 2 × n light enemies, in that
+// order, and lasts n × 70 + 300 steps.
 struct WaveCase {
   const char *name;
   int wave;
   int heavy;
   int medium;
   int light;
+  int inAll;
   int timeLimit;
 };
 
@@ -62,47 +63,21 @@ TEST_P(WaveTable, BringsItsEnemiesHeavyFirstAndLastsItsTime) {
   expected.insert(expected.end(), static_cast<size_t>(c.medium), "Medium");
   expected.insert(expected.end(), static_cast<size_t>(c.light), "Light");
   EXPECT_EQ(kinds, expected);
-  const int total = c.heavy + c.medium + c.light;
-  EXPECT_EQ(getWaveState().remaining, total);
-  EXPECT_EQ(getWaveState().remainingView->getValue(), total);
+  EXPECT_EQ(getWaveState().remaining, c.inAll);
+  EXPECT_EQ(getWaveState().remainingView->getValue(), c.inAll);
   EXPECT_EQ(waveTimeLimit(c.wave), c.timeLimit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Waves, WaveTable,
-    ::testing::Values(WaveCase{"Wave1", 1, 0, 1, 2, 370}, WaveCase{"Wave2", 2, 0, 2, 4, 440},
-                      WaveCase{"Wave3", 3, 1, 3, 6, 510}, WaveCase{"Wave4", 4, 1, 4, 8, 580},
-                      WaveCase{"Wave5", 5, 1, 5, 10, 650}, WaveCase{"Wave6", 6, 2, 6, 12, 720},
-                      WaveCase{"Wave10", 10, 3, 10, 20, 1000}),
+    ::testing::Values(
+        WaveCase{"Wave1", 1, 0, 1, 2, 3, 370}, WaveCase{"Wave2", 2, 0, 2, 4, 6, 440},
+        WaveCase{"Wave3", 3, 1, 3, 6, 10, 510}, WaveCase{"Wave4", 4, 1, 4, 8, 13, 580},
+        WaveCase{"Wave5", 5, 1, 5, 10, 16, 650}, WaveCase{"Wave6", 6, 2, 6, 12, 20, 720},
+        WaveCase{"Wave7", 7, 2, 7, 14, 23, 790}, WaveCase{"Wave8", 8, 2, 8, 16, 26, 860},
+        WaveCase{"Wave9", 9, 3, 9, 18, 30, 930}, WaveCase{"Wave10", 10, 3, 10, 20, 33, 1000},
+        WaveCase{"Wave11", 11, 3, 11, 22, 36, 1070}, WaveCase{"Wave12", 12, 4, 12, 24, 40, 1140}),
     kit::ByName());
-
-// Whatever kinds the table holds, a wave brings each kind's count of it, one kind after
-// the other by their places in the queue; in all n / 3 + 3 × n.
-class EveryKindInAWave : public ::testing::TestWithParam<int> {};
-
-TEST_P(EveryKindInAWave, ComesInItsNumberAndInItsPlace) {
-  const int wave = GetParam();
-  kit::Field field;
-  kit::layPath({{PATH_START, RIGHT_TO_RIGHT}}, Vector(0, 0));
-  createWaveViews();
-  getWaveState().wave = wave;
-
-  spawnWave();
-
-  std::vector<const EnemyKind *> kinds(ENEMY_KINDS, ENEMY_KINDS + ENEMY_KIND_COUNT);
-  std::sort(kinds.begin(), kinds.end(),
-            [](const EnemyKind *a, const EnemyKind *b) { return a->spawnPlace < b->spawnPlace; });
-  std::vector<std::string> expected;
-  for (const EnemyKind *kind : kinds)
-    expected.insert(expected.end(), static_cast<size_t>(countAt(*kind, wave)), kind->name);
-  std::vector<std::string> made;
-  for (Enemy *enemy : kit::all<Enemy>())
-    made.push_back(enemy->getKindName());
-  EXPECT_EQ(made, expected);
-  EXPECT_EQ(static_cast<int>(made.size()), wave / 3 + 3 * wave);
-}
-
-INSTANTIATE_TEST_SUITE_P(Waves, EveryKindInAWave, ::testing::Range(1, 13));
 
 // An enemy that found the world full would stand outside it for ever: the wave makes
 // only the enemies that fit, and counts only those.

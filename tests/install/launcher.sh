@@ -4,7 +4,8 @@
 # blank in it, and every case starts the launcher from an unrelated directory with a home
 # of its own:
 # - --help and --version answer on standard output with exit code 0, an unknown option
-#   with its usage on standard error and exit code 2, and none of them starts the game or
+#   (an empty argument too) and --record or --replay without a file or with an empty one
+#   with the usage on standard error and exit code 2, and none of them starts the game or
 #   makes a run directory;
 # - a recording named relative to the starting directory is replayed headless, and a
 #   missing one is refused by its full name with exit code 2;
@@ -115,19 +116,31 @@ links_made() {
 }
 
 note "case: the options"
-while IFS='^' read -r option status stdout stderr; do
-  start "option$option" -- "$option"
-  ((STATUS == status)) || fail "zorvan $option: exit code $STATUS, expected $status"
-  [[ $(head -n 1 <<<"$OUT") == "$stdout" ]] || fail "zorvan $option wrote '$OUT' on standard output"
+# Each row: the arguments, written as in a shell (so that '' is an empty one), the exit
+# code, the first line of standard output and the first two of standard error, joined
+# by a ^.
+usage_line="usage: zorvan [--record FILE | --replay FILE [--headless] | --help | --version]"
+row=0 arguments=()
+while IFS='^' read -r words status stdout stderr; do
+  row=$((row + 1))
+  eval "arguments=($words)"
+  start "option$row" -- "${arguments[@]}"
+  ((STATUS == status)) || fail "zorvan $words: exit code $STATUS, expected $status"
+  [[ $(head -n 1 <<<"$OUT") == "$stdout" ]] || fail "zorvan $words wrote '$OUT' on standard output"
   [[ $(head -n 2 <<<"$ERR" | paste -sd '^') == "$stderr" ]] ||
-    fail "zorvan $option wrote '$ERR' on standard error"
+    fail "zorvan $words wrote '$ERR' on standard error"
   [[ -z $(find "$DIR/home" "$DIR/elsewhere" -mindepth 1) ]] ||
-    fail "zorvan $option made files: $(find "$DIR" -mindepth 2)"
+    fail "zorvan $words made files: $(find "$DIR" -mindepth 2)"
 done <<EOF
---help^0^usage: zorvan [--record FILE | --replay FILE [--headless] | --help | --version]^
+--help^0^$usage_line^
 --version^0^zorvan $version^
---bogus^2^^zorvan: unknown option '--bogus'^usage: zorvan [--record FILE | --replay FILE [--headless] | --help | --version]
---record^2^^zorvan: '--record' needs a file^usage: zorvan [--record FILE | --replay FILE [--headless] | --help | --version]
+--bogus^2^^zorvan: unknown option '--bogus'^$usage_line
+''^2^^zorvan: unknown option ''^$usage_line
+--record^2^^zorvan: '--record' needs a file^$usage_line
+--replay^2^^zorvan: '--replay' needs a file^$usage_line
+--record ''^2^^zorvan: '--record' needs a file^$usage_line
+--replay ''^2^^zorvan: '--replay' needs a file^$usage_line
+--replay '' --headless^2^^zorvan: '--replay' needs a file^$usage_line
 EOF
 
 note "case: the first start, in \$XDG_STATE_HOME/zorvan"

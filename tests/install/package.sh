@@ -15,8 +15,12 @@
 #
 #   package.sh BUILD-DIR
 #
-# It installs into the system: run as root (or with sudo), on a machine where zorvan is
-# not installed. Whatever happens, the package is purged before the script ends.
+# It installs into the system: run as root (or with sudo), on a machine where neither
+# package is installed. Where dpkg holds either in any state but not installed (installed,
+# held, half-installed, its configuration files left), the package is the user's: the
+# script says so and ends with exit code 3 before it makes or changes anything, and the
+# package stays as it was. Whatever else happens, the packages that it installed are
+# purged before it ends.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -28,20 +32,28 @@ fail() {
 
 [[ $# -eq 1 && -f $1/CPackConfig.cmake ]] || fail "usage: $0 BUILD-DIR (a configured and built build)"
 build=$(cd "$1" && pwd)
-for tool in cpack lintian desktop-file-validate dpkg-shlibdeps apt-get; do
+
+for tool in cpack lintian desktop-file-validate dpkg-shlibdeps dpkg-query apt-get; do
   command -v "$tool" >/dev/null || fail "missing tool '$tool' (./test.sh installs it)"
 done
+
+# The purge at the end would take a package of the user's with it: one that dpkg knows in
+# any state but not installed (one line per architecture) stops the test here.
+for package in zorvan libzv-dev; do
+  states=$(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null || true)
+  if grep -qvx -e not-installed -e '' <<<"$states"; then
+    printf 'package: %s is on this machine already (dpkg: %s): this test installs and purges its own zorvan and libzv-dev, so it stops here and leaves %s as it is; remove it first to run the test\n' \
+      "$package" "$(paste -sd ' ' <<<"$states")" "$package" >&2
+    exit 3
+  fi
+done
+
 root=()
 if ((EUID != 0)); then
   command -v sudo >/dev/null || fail "run as root, or install sudo"
   root=(sudo)
 fi
 apt_get() { "${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q "$@"; }
-
-for package in zorvan libzv-dev; do
-  [[ $(dpkg-query -W -f='${db:Status-Abbrev}' $package 2>/dev/null) != i* ]] ||
-    fail "$package is installed already; this test installs and purges it, so remove it first"
-done
 
 out=$build/package
 rm -rf "$out"
