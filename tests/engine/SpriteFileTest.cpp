@@ -285,7 +285,8 @@ TEST_F(SpriteFileTest, MissingFileNamesTheFile) {
   LogManager::getInstance().shutDown();
   EXPECT_EQ(readLogMessages(), std::vector<std::string>{"Error  ResourceManager::loadSprite() "
                                                         "Could not open file "
-                                                        "sprites/nothing-spr.txt"});
+                                                        "sprites/nothing-spr.txt: No such file "
+                                                        "or directory"});
 }
 
 TEST_F(SpriteFileTest, GetFrameOutsideTheFramesIsEmpty) {
