@@ -95,10 +95,14 @@ int DisplayManager::startUp(std::unique_ptr<Surface> window, const Settings &set
   }
   const char *font = settings.fontFile.c_str();
   if (!surface->loadFont(settings.fontFile)) {
-    log.writeLog("Error  DisplayManager::StartUp(): Could not load font from file: %s.", font);
+    std::string problem = whyNotReadable(settings.fontFile);
+    if (problem.empty())
+      problem = "Not a font the window can draw with";
+    log.writeLog("Error  DisplayManager::StartUp(): Could not load font from file: %s. %s", font,
+                 problem.c_str());
     // The game ends before its window shows anything, so the terminal hears it too.
-    std::fprintf(stderr, "Could not load the font file %s from the working directory %s\n", font,
-                 workingDirectory().c_str());
+    std::fprintf(stderr, "Could not load the font file %s from the working directory %s: %s\n",
+                 font, workingDirectory().c_str(), problem.c_str());
     return -1;
   }
   return Manager::startUp();

@@ -16,12 +16,13 @@ void Manager::shutDown() {
 }
 
 int Manager::onEvent(const Event &event) const {
-  // A copy, so that objects made while the event is delivered do not receive it.
+  // A walk over a copy: objects made while the event is delivered do not receive it,
+  // and objects deleted meanwhile are skipped.
   WorldManager &world = WorldManager::getInstance();
-  const ObjectList &objects = world.beginWalk();
+  const int walk = world.beginWalk();
   int count = 0;
-  for (int i = 0; i < objects.getCount(); ++i) {
-    objects.get(i)->eventHandler(event);
+  while (Object *object = world.walkNext(walk)) {
+    object->eventHandler(event);
     ++count;
   }
   world.endWalk();

@@ -19,8 +19,17 @@ int ObjectList::remove(Object *object) {
   return 0;
 }
 
-bool ObjectList::contains(const Object *object) const {
-  return std::find(slots.begin(), slots.end(), object) != slots.end();
+int ObjectList::indexOf(const Object *object) const {
+  const auto found = std::find(slots.begin(), slots.end(), object);
+  return found == slots.end() ? -1 : static_cast<int>(found - slots.begin());
+}
+
+bool ObjectList::forget(const Object *object, int hint) {
+  int index = hint >= 0 && hint < getCount() && get(hint) == object ? hint : indexOf(object);
+  if (index < 0)
+    return false;
+  slots[static_cast<std::size_t>(index)] = nullptr;
+  return true;
 }
 
 } // namespace zv

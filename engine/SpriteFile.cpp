@@ -3,8 +3,10 @@
 #include <zv/Files.h>
 #include <zv/LogManager.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace zv {
@@ -219,11 +221,15 @@ std::unique_ptr<Sprite> readSprite(std::istream &file, const std::string &label)
 std::unique_ptr<Sprite> readSpriteFile(const std::string &fileName, const std::string &label) {
   // Binary, so that line ends are ours to read the same way on every system.
   std::ifstream file;
-  if (isRegularFile(fileName))
+  std::string problem = whyNotReadable(fileName);
+  if (problem.empty())
     file.open(fileName, std::ios::binary);
   if (!file.is_open()) {
+    if (problem.empty())
+      problem = std::strerror(errno);
     LogManager::getInstance().writeLog(
-        "Error  ResourceManager::loadSprite() Could not open file %s", fileName.c_str());
+        "Error  ResourceManager::loadSprite() Could not open file %s: %s", fileName.c_str(),
+        problem.c_str());
     return nullptr;
   }
   return readSprite(file, label);

@@ -19,22 +19,21 @@ WorldManager &WorldManager::getInstance() {
 }
 
 int WorldManager::startUp() {
-  objects.clear();
-  grid.clear();
-  deletions.clear();
   return Manager::startUp();
 }
 
 void WorldManager::shutDown() {
-  const ObjectList &everything = beginWalk();
-  for (int i = 0; i < everything.getCount(); ++i)
-    delete everything.get(i);
-  endWalk();
-  const std::vector<Object *> strays = outside;
-  for (Object *object : strays)
-    delete object;
-  outside.clear();
-  objects.clear();
+  // A destructor may delete others, which the walk then skips, or make objects in turn,
+  // which the next round deletes. Each object outside a full world leaves that list
+  // through its own destructor.
+  while (!objects.isEmpty() || !outside.empty()) {
+    const int walk = beginWalk();
+    while (Object *object = walkNext(walk))
+      delete object;
+    endWalk();
+    while (!outside.empty())
+      delete outside.front();
+  }
   grid.clear();
   deletions.clear();
   Manager::shutDown();
@@ -56,6 +55,12 @@ int WorldManager::insertObject(Object *object) {
 }
 
 int WorldManager::removeObject(Object *object) {
+  forget(object);
+  if (moving >= 0) {
+    const int index = objects.indexOf(object);
+    if (index >= 0 && index <= moving)
+      --moving;
+  }
   if (objects.remove(object) == 0) {
     grid.remove(object);
     return 0;
@@ -66,12 +71,37 @@ int WorldManager::removeObject(Object *object) {
   return -1;
 }
 
-const ObjectList &WorldManager::beginWalk() {
+void WorldManager::forget(Object *object) {
+  for (size_t depth = 0; depth < walkDepth; ++depth) {
+    Walk &walk = walks[depth];
+    // Most often the object that goes is the one the walk is at: the shut-down's, or
+    // one that deletes itself in its handler.
+    walk.copy.forget(object, walk.next - 1);
+  }
+  for (size_t depth = 0; depth < moveDepth; ++depth) {
+    Move &move = moves[depth];
+    if (move.mover == object)
+      move.mover = nullptr;
+    std::replace(move.others.begin(), move.others.end(), object, static_cast<Object *>(nullptr));
+  }
+  deletions.forget(object, deleting);
+}
+
+int WorldManager::beginWalk() {
   if (walks.size() <= walkDepth)
     walks.emplace_back();
-  ObjectList &copy = walks[walkDepth++];
-  copy = objects;
-  return copy;
+  Walk &walk = walks[walkDepth];
+  walk.copy = objects;
+  walk.next = 0;
+  return static_cast<int>(walkDepth++);
+}
+
+Object *WorldManager::walkNext(int walk) {
+  Walk &at = walks[static_cast<size_t>(walk)];
+  while (at.next < at.copy.getCount())
+    if (Object *object = at.copy.get(at.next++))
+      return object;
+  return nullptr;
 }
 
 void WorldManager::endWalk() {
@@ -107,21 +137,31 @@ int WorldManager::moveObject(Object *object, Vector where) {
   if (object->isSolid()) {
     if (moves.size() <= moveDepth)
       moves.emplace_back();
-    std::vector<Object *> &collisions = moves[moveDepth++];
-    collide(object, where, collisions);
+    // A handler may delete either side: a deleted mover ends the move, a deleted other
+    // hears nothing more and blocks nothing.
+    Move &move = moves[moveDepth++];
+    move.mover = object;
+    collide(object, where, move.others);
     bool allowed = true;
-    for (Object *other : collisions) {
+    for (size_t k = 0; k < move.others.size() && move.mover; ++k) {
+      Object *other = move.others[k];
+      if (!other)
+        continue;
       EventCollision collision(object, other, where);
       object->eventHandler(collision);
-      other->eventHandler(collision);
+      if (move.mover && move.others[k])
+        other->eventHandler(collision);
+      if (!move.mover || !move.others[k])
+        continue;
       // Handlers may change solidness, so it is judged after both have run.
       if (object->getSolidness() == HARD && other->getSolidness() == HARD)
         allowed = false;
       if (object->getNoSoft() && other->getSolidness() == SOFT)
         allowed = false;
     }
+    const bool gone = !move.mover;
     --moveDepth;
-    if (!allowed)
+    if (gone || !allowed)
       return -1;
   }
   const Box oldBox = getWorldBox(object);
@@ -134,8 +174,8 @@ int WorldManager::moveObject(Object *object, Vector where) {
 }
 
 void WorldManager::update() {
-  for (int i = 0; i < objects.getCount(); ++i) {
-    Object *object = objects.get(i);
+  for (moving = 0; moving < objects.getCount(); ++moving) {
+    Object *object = objects.get(moving);
     const Vector position = object->getPosition();
     const Vector velocity = object->getVelocity();
     const Vector next(position.x + velocity.x, position.y + velocity.y);
@@ -143,19 +183,20 @@ void WorldManager::update() {
     if (!(next.x == position.x) || !(next.y == position.y))
       moveObject(object, next);
   }
-  for (int j = 0; j < deletions.getCount(); ++j) {
-    Object *object = deletions.get(j);
-    if (object)
+  moving = -1;
+  // An object deleted by another's destructor first is set to none here and skipped.
+  for (deleting = 0; deleting < deletions.getCount(); ++deleting)
+    if (Object *object = deletions.get(deleting))
       delete object;
-  }
+  deleting = -1;
   deletions.clear();
 }
 
 void WorldManager::draw() {
-  const ObjectList &everything = beginWalk();
+  const int walk = beginWalk();
   for (int altitude = 0; altitude <= MAX_ALTITUDE; ++altitude) {
-    for (int i = 0; i < everything.getCount(); ++i) {
-      Object *object = everything.get(i);
+    walkRestart(walk);
+    while (Object *object = walkNext(walk)) {
       if (object->getAltitude() != altitude)
         continue;
       // View objects place themselves relative to the view, so they are always drawn.

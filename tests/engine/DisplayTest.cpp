@@ -183,11 +183,11 @@ TEST_F(FontlessDisplayTest, AFontThatWillNotLoadFailsTheStartButLeavesTheWindowO
   const std::vector<std::string> lines = readLogMessages();
   EXPECT_EQ(std::count(lines.begin(), lines.end(),
                        "Error  DisplayManager::StartUp(): Could not load font from file: "
-                       "zv-font.ttf."),
+                       "zv-font.ttf. No such file or directory"),
             1);
   // The window shows nothing yet, so the terminal is told which file was looked for where.
   EXPECT_EQ(said, "Could not load the font file zv-font.ttf from the working directory " +
-                      engine.directory() + "\n");
+                      engine.directory() + ": No such file or directory\n");
 }
 
 TEST_F(DisplayTest, StringsStartWhereTheirJustificationSays) {

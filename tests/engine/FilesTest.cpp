@@ -1,7 +1,9 @@
 // Files opened by name: a directory or a pipe where a sprite, a sound or the font should
-// be fails at once, the way a missing file does, instead of holding the start up for ever.
+// be fails at once, the way a missing file does, instead of holding the start up for ever;
+// and every refusal gives the system's reason.
 
 #include "SfmlSurface.h"
+#include <zv/Files.h>
 #include <zv/LogManager.h>
 #include <zv/ResourceManager.h>
 #include <zv/testing/RecordingSound.h>
@@ -66,7 +68,8 @@ TEST(FilesOpenedByName, ADirectoryOrAPipeInPlaceOfTheFileFailsAtOnce) {
        },
        [](const std::string &file) {
          return std::vector<std::string>{
-             "Error  ResourceManager::loadSprite() Could not open file " + file};
+             "Error  ResourceManager::loadSprite() Could not open file " + file +
+             ": Not a regular file"};
        }},
       {"sound",
        [](const std::string &file) {
@@ -74,7 +77,8 @@ TEST(FilesOpenedByName, ADirectoryOrAPipeInPlaceOfTheFileFailsAtOnce) {
        },
        [](const std::string &file) {
          return std::vector<std::string>{
-             "Error  Sound::loadSound() Could not load sound from file: " + file,
+             "Error  Sound::loadSound() Could not load sound from file: " + file +
+                 ": Not a regular file",
              "Error  ResourceManager::loadSound Could not load sound from file: " + file};
        }},
       {"font", [](const std::string &file) { return SfmlSurface().loadFont(file); },
@@ -95,6 +99,27 @@ TEST(FilesOpenedByName, ADirectoryOrAPipeInPlaceOfTheFileFailsAtOnce) {
       EXPECT_EQ(readLogMessages(), reader.logged(file));
     }
   }
+}
+
+TEST(FilesOpenedByName, ARefusalGivesTheSystemsReason) {
+  ScratchDir scratch;
+  scratch.writeFile("plain", "text");
+  std::filesystem::create_directory("folder");
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  const struct {
+    const char *name;
+    const char *reason;
+  } cases[] = {
+      {"plain", ""},
+      {"missing", "No such file or directory"},
+      {"nowhere/missing", "No such file or directory"},
+      {"", "No such file or directory"},
+      {"plain/inside", "Not a directory"},
+      {"folder", "Not a regular file"},
+      {"pipe", "Not a regular file"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(whyNotReadable(c.name), c.reason) << "'" << c.name << "'";
 }
 
 } // namespace

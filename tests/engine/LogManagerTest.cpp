@@ -243,6 +243,22 @@ TEST_F(LogManagerFullDiskTest, AFlushedLineThatCannotBeWrittenStopsTheLogOnce) {
   EXPECT_EQ(readLogFile().substr(0, 22), "00:00:00: Started Up!\n");
 }
 
+// Without flushing, lines wait in the file's buffer; the write that empties a full buffer
+// fails, and the log stops there, saying so at once rather than at shut-down.
+TEST_F(LogManagerFullDiskTest, AnUnflushedWriteThatFailsStopsTheLogAtOnce) {
+  ASSERT_EQ(log().startUp(), 0);
+  limitFileSize(200);
+  ::testing::internal::CaptureStderr();
+  const int most = 1000; // 300 kB of lines, far more than any buffer holds
+  int written = 0;
+  while (written < most && log().writeLog("%s", longLine.c_str()) != 0)
+    ++written;
+  EXPECT_LT(written, most);
+  EXPECT_EQ(log().writeLog("and another"), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), stopped());
+  log().shutDown();
+}
+
 TEST_F(LogManagerFullDiskTest, BufferedLinesThatCannotBeWrittenAreReportedAtShutDown) {
   ASSERT_EQ(log().startUp(), 0);
   limitFileSize(200);

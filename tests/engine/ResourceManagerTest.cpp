@@ -173,7 +173,8 @@ TEST_F(ResourceManagerTest, SpritesAreFoundByExactLabel) {
   const std::vector<std::string> expected = {
       "Error  ResourceManager::loadSprite() could not read the number of frames for sprite: bad",
       "Line: 1",
-      "Error  ResourceManager::loadSprite() Could not open file sprites/none-spr.txt",
+      "Error  ResourceManager::loadSprite() Could not open file sprites/none-spr.txt: No such "
+      "file or directory",
       "WARN  RM::getSprite() Could not get sprite with label Ship",
       "WARN  RM::getSprite() Could not get sprite with label shi",
       "WARN  RM::getSprite() Could not get sprite with label bad",
@@ -256,9 +257,10 @@ TEST_F(ResourceManagerTest, FailedSoundLoadTakesNoSlotAndTheTableHolds128) {
   // The broken file is no WAV the game ships, so it is refused before the audio library
   // reads it, and the library has nothing to say about it.
   const std::vector<std::string> expected = {
-      "Error  Sound::loadSound() Could not load sound from file: missing.wav",
+      "Error  Sound::loadSound() Could not load sound from file: missing.wav: No such file or "
+      "directory",
       "Error  ResourceManager::loadSound Could not load sound from file: missing.wav",
-      "Error  Sound::loadSound() Could not load sound from file: broken.wav",
+      "Error  Sound::loadSound() Could not load sound from file: broken.wav: Not a PCM WAV file",
       "Error  ResourceManager::loadSound Could not load sound from file: broken.wav",
       "Warn  ResourceManager::loadSound Could not load sound, sound array is full",
       "WARN  RM::getSound() Could not get sounds with label missing",
@@ -294,7 +296,8 @@ TEST_P(SoundFormat, ASoundClaimingMoreSamplesThanItHoldsIsRefused) {
     EXPECT_EQ(load("claim.wav"), c.result);
     std::vector<std::string> expected;
     if (c.result != 0)
-      expected = {"Error  Sound::loadSound() Could not load sound from file: claim.wav",
+      expected = {"Error  Sound::loadSound() Could not load sound from file: claim.wav: Not a PCM "
+                  "WAV file",
                   "Error  ResourceManager::loadSound Could not load sound from file: claim.wav"};
     EXPECT_EQ(log(), expected);
   }
@@ -365,8 +368,10 @@ TEST_P(SoundFormat, OnlyPcmWavesLoadAndEverythingElseIsRefusedWithTwoLines) {
     EXPECT_EQ(load("odd.wav"), c.result);
     std::vector<std::string> expected;
     if (c.result != 0)
-      expected = {"Error  Sound::loadSound() Could not load sound from file: odd.wav",
-                  "Error  ResourceManager::loadSound Could not load sound from file: odd.wav"};
+      expected = {
+          "Error  Sound::loadSound() Could not load sound from file: odd.wav: Not a PCM WAV "
+          "file",
+          "Error  ResourceManager::loadSound Could not load sound from file: odd.wav"};
     EXPECT_EQ(log(), expected);
   }
 }

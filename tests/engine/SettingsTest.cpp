@@ -178,6 +178,24 @@ TEST_F(SettingsTest, AWindowOfItsOwnSizeTakesItsCellsFromThatSize) {
       contains(readLogMessages(), "INFO  DisplayManger::DisplayManger(): Window size: 800, 500"));
 }
 
+// With no desktop there is no window of any size: a window of its own size is refused
+// as the borderless one is, and measures nothing.
+TEST_F(SettingsTest, AWindowOfItsOwnSizeNeedsADesktopToo) {
+  engine.platform().setDisplayAvailable(false);
+  settings.windowed = PixelSize{800, 500};
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(start(), -1);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(screen->opened.empty());
+  EXPECT_EQ(DisplayManager::getInstance().getHorizontalPixels(), 0);
+  EXPECT_EQ(DisplayManager::getInstance().getVerticalPixels(), 0);
+  EXPECT_NE(said.find("no display answers"), std::string::npos) << said;
+  GameManager::getInstance().shutDown();
+  const std::vector<std::string> lines = readLogMessages();
+  EXPECT_TRUE(contains(lines, "INFO  DisplayManger::DisplayManger(): Window size: 0, 0"));
+  EXPECT_TRUE(contains(lines, "Error  DisplayWindow::StartUp(): Could not create winodw"));
+}
+
 TEST_F(SettingsTest, ASettingThatCannotBeUsedFailsTheStartAndSaysWhy) {
   struct Case {
     const char *name;

@@ -115,7 +115,8 @@ TEST(RecordingSound, AFailedLoadKeepsTheVoiceAndAGoodOneReplacesIt) {
   const std::vector<std::string> lines = readLogMessages();
   EXPECT_EQ(
       std::count(lines.begin(), lines.end(),
-                 "Error  Sound::loadSound() Could not load sound from file: sounds/missing.wav"),
+                 "Error  Sound::loadSound() Could not load sound from file: sounds/missing.wav: "
+                 "No such file or directory"),
       1);
 }
 

@@ -279,13 +279,30 @@ TEST_F(SpriteFileTest, AHugeLineIsRefusedWithoutBeingHeld) {
   EXPECT_EQ(log[1], "Line is: \"" + std::string(200, 'x') + "...\"");
 }
 
+// A row as long as the header says but longer than a line may be is not kept cut short:
+// the frame would hold fewer characters than its width and height give.
+TEST_F(SpriteFileTest, ARowLongerThanALineMayBeIsRefusedEvenWhenItsWidthMatches) {
+  const int width = 70000;
+  {
+    std::ofstream file(FILE_NAME, std::ios::binary);
+    file << "frames 1\nwidth " << width << "\nheight 1\ncolor red\n"
+         << std::string(width, 'x') << "\nend\neof\n";
+  }
+  EXPECT_EQ(readSpriteFile(FILE_NAME, LABEL), nullptr);
+  LogManager::getInstance().shutDown();
+  const std::vector<std::string> log = readLogMessages();
+  ASSERT_GE(log.size(), 1u);
+  EXPECT_EQ(log[0], "Error  Sprite::readFrame Line 5. Line width 70000, expected 70000");
+}
+
 TEST_F(SpriteFileTest, MissingFileNamesTheFile) {
   LogManager::getInstance().startUp();
   EXPECT_EQ(readSpriteFile("sprites/nothing-spr.txt", LABEL), nullptr);
   LogManager::getInstance().shutDown();
   EXPECT_EQ(readLogMessages(), std::vector<std::string>{"Error  ResourceManager::loadSprite() "
                                                         "Could not open file "
-                                                        "sprites/nothing-spr.txt"});
+                                                        "sprites/nothing-spr.txt: No such file "
+                                                        "or directory"});
 }
 
 TEST_F(SpriteFileTest, GetFrameOutsideTheFramesIsEmpty) {

@@ -1,7 +1,8 @@
 // The batched renderer gives exactly the pixels of one rectangle and one text per
 // character: a table of frames drawn both ways into textures of a 1920 x 1080 window
 // (and one of a 3840 x 2160 window) and compared pixel for pixel, and runs of frames
-// that repeat or change in one cell. Needs an X display (run under Xvfb).
+// that repeat or change in one cell; and which frames the batched renderer does not draw
+// again. Needs an X display (run under Xvfb).
 
 #include "BatchedRenderer.h"
 #include "CellGeometry.h"
@@ -373,6 +374,42 @@ TEST_F(RenderIdentity, FramesThatRepeatOrChangeInOneCell) {
     SCOPED_TRACE(frame);
     EXPECT_EQ(differingPixels(expected, render(batched, batch, oneChanged)), 0);
   }
+}
+
+// What the window is told: a frame of the cells it shows already is not drawn (flush()
+// says false) for REFRESH_FRAMES frames, then drawn once, and so on for as long as the
+// cells stay; a frame that changes, or the same cells in a view of another size, is
+// drawn at once.
+TEST_F(RenderIdentity, AFrameShownAlreadyIsDrawnOnlyOnceInRefreshFrames) {
+  const CellGeometry geometry(WIDTH, HEIGHT, COLUMNS, ROWS);
+  BatchedRenderer batch(font, geometry);
+  const Scene full = everyCell(COLUMNS, ROWS);
+  Scene oneChanged = full;
+  oneChanged[5 * COLUMNS + 17].character = '@';
+  const auto drawn = [this, &batch](const Scene &scene) {
+    batch.clear(batched);
+    for (const CellCall &call : scene)
+      batch.drawCell(batched, call.column, call.row, call.character, call.color, call.noBackground);
+    const bool shown = batch.flush(batched);
+    if (shown)
+      batched.display();
+    return shown;
+  };
+  const int refresh = BatchedRenderer::REFRESH_FRAMES;
+  EXPECT_TRUE(drawn(full));
+  std::string repeats; // one letter a frame: d drawn, s skipped
+  for (int frame = 0; frame < 3 * (refresh + 1); ++frame)
+    repeats += drawn(full) ? 'd' : 's';
+  const std::string stretch = std::string(static_cast<size_t>(refresh), 's') + "d";
+  EXPECT_EQ(repeats, stretch + stretch + stretch);
+  EXPECT_TRUE(drawn(oneChanged));
+  EXPECT_FALSE(drawn(oneChanged));
+  // A window shown smaller than its game draws in a view of the game's size.
+  batched.setView(sf::View(sf::FloatRect(0, 0, WIDTH / 2.0f, HEIGHT / 2.0f)));
+  EXPECT_TRUE(drawn(oneChanged));
+  EXPECT_FALSE(drawn(oneChanged));
+  batched.setView(batched.getDefaultView());
+  EXPECT_TRUE(drawn(oneChanged));
 }
 
 } // namespace

@@ -46,7 +46,9 @@ public:
   Object();
   Object(const Object &) = delete;
   Object &operator=(const Object &) = delete;
-  /// Leaves the world's list, if it is there.
+  /// Leaves the world, if it is there: its list, its deletion list, and every walk or
+  /// move under way, so an object may be deleted at any time (see
+  /// WorldManager::removeObject()).
   virtual ~Object();
 
   /// 1 when the event was handled, 0 when it was ignored.

@@ -29,7 +29,12 @@ public:
   /// True when the list holds MAX_OBJECTS entries.
   bool isFull() const { return getCount() >= MAX_OBJECTS; }
   /// True when the object is listed.
-  bool contains(const Object *object) const;
+  bool contains(const Object *object) const { return indexOf(object) >= 0; }
+  /// The index of the first equal entry, or -1 when it is not listed.
+  int indexOf(const Object *object) const;
+  /// Sets the first entry equal to the object to none, leaving the others where they
+  /// are; the entry at hint is looked at first. False when the object is not listed.
+  bool forget(const Object *object, int hint);
   /// The entry at index, from 0 to getCount() - 1; the index is not checked.
   Object *get(int index) const { return slots[static_cast<std::size_t>(index)]; }
 

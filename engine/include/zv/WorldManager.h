@@ -22,9 +22,12 @@ public:
   /// The one world.
   static WorldManager &getInstance();
 
-  /// Empties the world's lists, deleting nothing, and marks the manager started; 0.
+  /// Marks the manager started; 0. Objects made before it, or left from an earlier
+  /// start-up that was not shut down, stay in the world as they are, marks included:
+  /// they get the first pass's events like any other, and the shut-down deletes them.
   int startUp() override;
-  /// Deletes every object still in the world.
+  /// Deletes every object still in the world, those made by destructors on the way
+  /// included, and leaves both lists empty.
   void shutDown() override;
 
   /// -1 when the world is full: the object then stays outside it, getting no events,
@@ -32,10 +35,13 @@ public:
   /// 0 when the object is in the world, as it stays when inserted again.
   int insertObject(Object *object);
   /// Takes the object out of the world without deleting it; -1 when it was not in it.
+  /// Every object's destructor calls it. The object is taken off the deletion list too,
+  /// and any walk or move in progress skips it from then on, so an object may be deleted
+  /// at any time: in a handler (itself or another), while drawing, in a destructor.
   int removeObject(Object *object);
   /// The object is deleted at the end of the current update, once however often marked.
   /// Returns 0; -1, with a line in the log, when the deletion list is full and the object
-  /// stays in the world.
+  /// stays in the world. Deleting a marked object before then takes the mark away.
   int markForDelete(Object *object);
   /// An object of the world moved, or its box or solidness changed.
   void objectChanged(Object *object) { grid.update(object); }
@@ -43,10 +49,16 @@ public:
   ObjectList getAllObjects() const { return objects; }
   /// The list of the world's objects itself, in the order they entered.
   const ObjectList &getObjects() const { return objects; }
-  /// A copy of the object list for a walk that objects may change as it goes (a
-  /// broadcast, the drawing). Walks nest, as when a handler broadcasts in turn; each
-  /// depth keeps its copy's storage for the next walk, so walking allocates nothing.
-  const ObjectList &beginWalk();
+  /// Begins a walk over a copy of the object list, for a walk that objects may change
+  /// as it goes (a broadcast, the drawing, the shut-down): an object made during the
+  /// walk is not in it, and one deleted during it is skipped from then on. Walks nest, as
+  /// when a handler broadcasts in turn; each depth keeps its copy's storage for the next
+  /// walk, so walking allocates nothing. Returns the walk's depth, for walkNext().
+  int beginWalk();
+  /// The walk's next object that is still in the world, in list order; none at the end.
+  Object *walkNext(int walk);
+  /// Takes the walk back to its first object, as the drawing does for each layer.
+  void walkRestart(int walk) { walks[static_cast<size_t>(walk)].next = 0; }
   /// Ends the innermost walk begun by beginWalk().
   void endWalk();
 
@@ -103,11 +115,29 @@ private:
   // The solid objects that the object's box at where would touch, in list order.
   void collide(const Object *object, Vector where, std::vector<Object *> &found) const;
 
-  std::deque<ObjectList> walks;
+  // A walk in progress: its copy of the object list, and the index of its next entry.
+  // An object that leaves the world is set to none in every copy.
+  struct Walk {
+    ObjectList copy;
+    int next = 0;
+  };
+  std::deque<Walk> walks;
   size_t walkDepth = 0;
-  // The collisions of each move in progress: a handler may move objects in turn.
-  std::deque<std::vector<Object *>> moves;
+  // A move in progress: the mover and the objects it collides with, each set to none
+  // when it leaves the world. A handler may move objects in turn, so moves nest.
+  struct Move {
+    Object *mover = nullptr;
+    std::vector<Object *> others;
+  };
+  std::deque<Move> moves;
   size_t moveDepth = 0;
+  // The index in the object list of the object that update() is moving, or -1; it
+  // follows the object as earlier ones leave the list.
+  int moving = -1;
+  // The index in the deletion list of the object that update() is deleting, or -1.
+  int deleting = -1;
+  // Takes an object that leaves the world out of every walk, move and deletion to come.
+  void forget(Object *object);
   Box boundary;
   Box view;
 };
