@@ -53,6 +53,9 @@ void holdTaps(std::vector<RecordedEvent> &events) {
 } // namespace
 
 ReplayInput::ReplayInput(Recording played) : recording(std::move(played)) {
+  // A recording made in code, with no engine named, is this engine's.
+  if (recording.header.engine.empty())
+    recording.header.engine = engineVersion();
   // A recording keeps the input rules of the engine that made it.
   if (!isVersionBefore(recording.header.engine, TAP_HELD_SINCE))
     for (RecordedPass &pass : recording.passes)

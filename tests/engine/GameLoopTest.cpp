@@ -232,16 +232,14 @@ TEST(GameLoopTest, TwoStepsAPassStepAndMoveTwiceAndDrawOnce) {
   EXPECT_EQ(engine.surface().cell(15, 5).character, '@');
   // The sleep fills each pass to its length, whatever it held.
   EXPECT_EQ(engine.platform().getSleeps(), std::vector<long>(7, 33));
-
-  game().setStepsPerPass(2);
-  TestEngine again;
-  EXPECT_EQ(game().getStepsPerPass(), 1) << "start-up plays one step a pass";
 }
 
-TEST(GameLoopTest, StartUpResumesAPausedGame) {
+TEST(GameLoopTest, StartUpResumesAPausedGameAtOneStepAPass) {
   game().setPaused(true);
+  game().setStepsPerPass(2);
   TestEngine engine;
   EXPECT_FALSE(game().isPaused());
+  EXPECT_EQ(game().getStepsPerPass(), 1);
 }
 
 TEST(GameLoopTest, StartUpStartsEveryManagerAndFitsWorldAndViewToTheWindow) {

@@ -83,6 +83,10 @@ TEST(Versions, TheEngineNamesItsOwnAndHoldsTapsItself) {
   TestEngine engine;
   EXPECT_EQ(InputManager::getInstance().getInputVersion(), engineVersion())
       << "live input follows this engine's rules";
+  // A recording made in code, naming no engine, is this engine's.
+  const ReplayInput made{Recording()};
+  EXPECT_EQ(made.getEngineVersion(), engineVersion());
+  EXPECT_EQ(made.getHeader().engine, engineVersion());
 }
 
 TEST(Versions, ARecordingWhoseEngineIsNoVersionIsRefused) {

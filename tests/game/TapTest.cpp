@@ -8,8 +8,8 @@
 #include "GunTower.h"
 #include "Reticle.h"
 
-#include <regex>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -38,9 +38,19 @@ bool freeCell(int &cellX, int &cellY) {
   return best < (1 << 30);
 }
 
+// "towers N" of a digest.
 std::string towersIn(const std::string &digest) {
-  std::smatch found;
-  return std::regex_search(digest, found, std::regex("towers [0-9]+")) ? found.str() : "";
+  const size_t at = digest.find("towers ");
+  return at == std::string::npos ? "" : digest.substr(at, digest.find(',', at) - at);
+}
+
+// The first line of the text that begins so, or nothing.
+std::string lineStarting(const std::string &text, const std::string &start) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.compare(0, start.size(), start) == 0)
+      return line;
+  return "";
 }
 
 TEST(Tap, WithAKindChosenATapBuildsItAndAnOldRecordingsTapDoesNot) {
@@ -67,10 +77,8 @@ TEST(Tap, WithAKindChosenATapBuildsItAndAnOldRecordingsTapDoesNot) {
   ASSERT_TRUE(placeFound);
   EXPECT_EQ(towersAfterTap, 1u) << "the tap built";
   EXPECT_EQ(towersIn(live.digest), "towers 1") << live.digest;
-  std::smatch found;
-  ASSERT_TRUE(std::regex_search(live.recording, found, std::regex("mouse hold left [^\n]+")))
-      << live.recording;
-  const std::string hold = found.str(); // the held press the tap gave
+  const std::string hold = lineStarting(live.recording, "mouse hold left "); // the tap's
+  ASSERT_NE(hold, "") << live.recording;
   const std::string engineLine = "engine " + std::string(zv::engineVersion());
   ASSERT_NE(live.recording.find(engineLine + "\n"), std::string::npos) << live.recording;
 

@@ -17,8 +17,8 @@ namespace zv {
 /// can be closed; the keys and the pointer are the recording's alone.
 ///
 /// The input follows the rules of the engine that made the recording (its header's
-/// `engine`): a button clicked and not held in a pass is held for that pass from
-/// TAP_HELD_SINCE on, and only clicked before.
+/// `engine`, this engine when it names none): a button clicked and not held in a pass is
+/// held for that pass from TAP_HELD_SINCE on, and only clicked before.
 ///
 /// A replay runs the game with the recording's seed, pass length and desktop:
 /// @code
