@@ -68,6 +68,7 @@ int GameManager::startUp(Settings settings) {
     startRecording(settings.recordFile);
   gameOver = false;
   paused = false;
+  stepsPerPass = 1;
   stepInPass = 0;
   timerResolutionHeld = Platform::get().requestTimerResolution();
   return Manager::startUp();
@@ -108,13 +109,11 @@ void GameManager::run() {
   Platform &platform = Platform::get();
   int stepCount = 0;
   while (!gameOver) {
-    ++stepCount;
     const long long start = platform.getMonotonicMilliseconds();
 
     takeStopSignal();
     // A paused pass hands its number on to the next one, so the steps resume in turn.
-    if (!pass(stepCount))
-      --stepCount;
+    stepCount += pass(stepCount + 1);
 
     long long elapsed = platform.getMonotonicMilliseconds() - start;
     if (elapsed < 0)
@@ -139,19 +138,28 @@ void GameManager::takeStopSignal() {
   gameOver = true;
 }
 
-bool GameManager::pass(int stepCount) {
+void GameManager::setStepsPerPass(int steps) {
+  if (steps >= 1)
+    stepsPerPass = steps;
+}
+
+int GameManager::pass(int stepCount) {
   WorldManager &world = WorldManager::getInstance();
   stepInPass = stepCount;
   InputManager::getInstance().getInput();
-  const bool stepping = !paused;
-  if (stepping) {
-    EventStep step(stepCount);
+  const int steps = paused ? 0 : stepsPerPass;
+  int taken = 0;
+  // A step that ends the game is the last, as it would be the last pass.
+  while (taken < steps && (taken == 0 || !gameOver)) {
+    stepInPass = stepCount + taken;
+    EventStep step(stepInPass);
     onEvent(step);
     world.update();
+    ++taken;
   }
   world.draw();
   DisplayManager::getInstance().swapBuffers();
-  return stepping;
+  return taken;
 }
 
 } // namespace zv

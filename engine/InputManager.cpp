@@ -6,6 +6,7 @@
 #include <zv/InputSource.h>
 #include <zv/LogManager.h>
 #include <zv/Recorder.h>
+#include <zv/Recording.h>
 #include <zv/Surface.h>
 #include <zv/WorldManager.h>
 
@@ -51,6 +52,11 @@ Vector InputManager::pixelsToCells(int x, int y) {
   return Vector(static_cast<float>(x) / cell.x, static_cast<float>(y) / cell.y);
 }
 
+std::string InputManager::getInputVersion() const {
+  const std::string made = input ? input->getEngineVersion() : std::string();
+  return made.empty() ? engineVersion() : made;
+}
+
 template <typename E> void InputManager::deliver(const E &event) {
   WorldManager::getInstance().onEvent(event);
   if (recorder)
@@ -64,6 +70,8 @@ void InputManager::getInput() {
     recorder->beginPass();
   input->beginPass();
 
+  // The buttons that went down in this pass: held now or not, each counts as held.
+  bool clicked[MIDDLE + 1] = {};
   WindowEvent raw;
   while (input->pollEvent(raw)) {
     switch (raw.kind) {
@@ -89,6 +97,8 @@ void InputManager::getInput() {
     case WindowEvent::BUTTON_PRESSED: {
       EventMouse mouse(CLICKED, raw.button, pixelsToCells(raw.x, raw.y));
       deliver(mouse);
+      if (raw.button >= LEFT && raw.button <= MIDDLE)
+        clicked[raw.button] = true;
       break;
     }
     case WindowEvent::OTHER:
@@ -106,7 +116,8 @@ void InputManager::getInput() {
 
   const MouseButton buttons[] = {LEFT, RIGHT, MIDDLE};
   for (MouseButton button : buttons) {
-    if (input->isButtonPressed(button)) {
+    // A tap, down and up again since the last pass, is held for this one.
+    if (clicked[button] || input->isButtonPressed(button)) {
       int x = 0, y = 0;
       input->getPointerPosition(x, y);
       EventMouse mouse(PRESSED, button, pixelsToCells(x, y));

@@ -197,6 +197,8 @@ bool readHeader(LineReader &lines, RecordingHeader &header, std::string &error) 
                                  std::to_string(RECORDING_FORMAT) + " only");
   if (!lines.next(words) || words[0] != "engine" || words.size() != 2)
     return lines.fail(error, "'engine' and the engine's version expected");
+  if (!isVersion(words[1]))
+    return lines.fail(error, "'" + words[1] + "' is not a version: numbers and dots, as 0.2.0");
   header.engine = words[1];
   if (!readHeaderLine(lines, "seed", &header.seed, 1, error))
     return false;
@@ -368,6 +370,35 @@ bool readRecordingFile(const std::string &fileName, Recording &recording, std::s
 
 const char *engineVersion() {
   return ZV_ENGINE_VERSION;
+}
+
+bool isVersion(const std::string &text) {
+  std::istringstream parts(text + ".");
+  std::string part;
+  while (std::getline(parts, part, '.')) {
+    unsigned long number = 0;
+    if (!parseNumber(part, number))
+      return false;
+  }
+  return !text.empty();
+}
+
+bool isVersionBefore(const std::string &version, const std::string &other) {
+  std::istringstream left(version);
+  std::istringstream right(other);
+  while (left || right) {
+    std::string a;
+    std::string b;
+    std::getline(left, a, '.');
+    std::getline(right, b, '.');
+    unsigned long x = 0;
+    unsigned long y = 0;
+    parseNumber(a, x);
+    parseNumber(b, y);
+    if (x != y)
+      return x < y;
+  }
+  return false;
 }
 
 } // namespace zv

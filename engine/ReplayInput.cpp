@@ -2,14 +2,65 @@
 
 #include <zv/DisplayManager.h>
 #include <zv/GameManager.h>
+#include <zv/InputManager.h>
 #include <zv/Surface.h>
 #include <zv/WorldManager.h>
 
+#include <cstddef>
 #include <utility>
 
 namespace zv {
 
-ReplayInput::ReplayInput(Recording played) : recording(std::move(played)) {}
+namespace {
+
+bool isMouse(const RecordedEvent &event, MouseAction action, MouseButton button) {
+  return event.kind == RecordedEvent::MOUSE && event.mouseAction == action &&
+         event.mouseButton == button;
+}
+
+// A button clicked in this pass and not held gets the hold that the input manager gives a
+// tap: among the held buttons at the pass's end, in their order, where the pointer was
+// last. The engine records both, so only a recording written by hand lacks it.
+void holdTaps(std::vector<RecordedEvent> &events) {
+  // A close request ends the pass's input before any button is asked.
+  if (!events.empty() && events.back().kind == RecordedEvent::CLOSE)
+    return;
+  for (MouseButton button : {LEFT, RIGHT, MIDDLE}) {
+    bool clicked = false;
+    bool held = false;
+    for (const RecordedEvent &event : events) {
+      clicked = clicked || isMouse(event, CLICKED, button);
+      held = held || isMouse(event, PRESSED, button);
+    }
+    if (!clicked || held)
+      continue;
+    size_t at = events.size();
+    while (at > 0 && events[at - 1].kind == RecordedEvent::MOUSE &&
+           events[at - 1].mouseAction == PRESSED && events[at - 1].mouseButton > button)
+      --at;
+    RecordedEvent hold;
+    for (size_t i = at; i-- > 0;)
+      if (events[i].kind == RecordedEvent::MOUSE) {
+        hold = events[i];
+        break;
+      }
+    hold.mouseAction = PRESSED;
+    hold.mouseButton = button;
+    events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), hold);
+  }
+}
+
+} // namespace
+
+ReplayInput::ReplayInput(Recording played) : recording(std::move(played)) {
+  // A recording made in code, with no engine named, is this engine's.
+  if (recording.header.engine.empty())
+    recording.header.engine = engineVersion();
+  // A recording keeps the input rules of the engine that made it.
+  if (!isVersionBefore(recording.header.engine, TAP_HELD_SINCE))
+    for (RecordedPass &pass : recording.passes)
+      holdTaps(pass.events);
+}
 
 void ReplayInput::beginPass() {
   ++passes;

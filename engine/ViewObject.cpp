@@ -75,7 +75,7 @@ int ViewObject::eventHandler(const Event &event) {
 }
 
 std::string ViewObject::shownLine() const {
-  const std::string line = label + " " + std::to_string(value);
+  const std::string line = drawValue ? label + " " + std::to_string(value) : label;
   return border ? "| " + line + " |" : line;
 }
 

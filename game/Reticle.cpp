@@ -5,6 +5,7 @@
 #include "ReticleHints.h"
 #include "RoadView.h"
 #include "ScreenText.h"
+#include "SpeedView.h"
 #include "Tally.h"
 #include "Tower.h"
 #include "TowerKind.h"
@@ -148,6 +149,8 @@ int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
     showRoad();
   else if (key == zv::SPACE && pressed)
     zv::GameManager::getInstance().setPaused(!zv::GameManager::getInstance().isPaused());
+  else if (key == zv::F && pressed)
+    toggleDoubleSpeed();
   else if (key == zv::A && held)
     world.setViewPosition(before + zv::Vector(-1, 0));
   else if (key == zv::D && held)

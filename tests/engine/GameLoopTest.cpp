@@ -195,10 +195,51 @@ TEST(GameLoopTest, APausedPassDrawsButNeitherStepsNorMovesAndTheStepsResumeInTur
   EXPECT_EQ(engine.surface().cell(10, 5).character, '@');
 }
 
-TEST(GameLoopTest, StartUpResumesAPausedGame) {
+// At two steps a pass the world goes twice as fast: each pass reads the input once, takes
+// two numbered steps with an update after each, and draws once; a pause takes both, and
+// a step that ends the game is the last.
+TEST(GameLoopTest, TwoStepsAPassStepAndMoveTwiceAndDrawOnce) {
+  TestEngine engine;
+  Sprite sprite(1);
+  sprite.setWidth(1);
+  sprite.setHeight(1);
+  ASSERT_EQ(sprite.addFrame(Frame(1, 1, "@")), 0);
+  StepRecorder *recorder = new StepRecorder(10);
+  recorder->setSprite(&sprite);
+  recorder->setPosition(Vector(5, 5));
+  recorder->setDirection(Vector(1, 0));
+  recorder->setSpeed(1);
+  std::vector<float> xs; // where the object stands as each pass begins
+  engine.input().setScript([&](int pass) {
+    xs.push_back(recorder->getPosition().x);
+    if (pass == 2)
+      game().setStepsPerPass(2);
+    if (pass == 4 || pass == 5)
+      game().setPaused(pass == 4);
+    if (pass == 7)
+      game().setStepsPerPass(0);
+  });
+
+  game().run();
+
+  EXPECT_EQ(recorder->steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(xs, (std::vector<float>{5, 6, 8, 10, 10, 12, 14}));
+  EXPECT_EQ(recorder->getPosition().x, 15);
+  EXPECT_EQ(game().getStepsPerPass(), 2) << "a count below 1 changes nothing";
+  EXPECT_EQ(game().getStepCount(), 10);
+  EXPECT_EQ(engine.input().getPasses(), 7);
+  EXPECT_EQ(engine.surface().getFramesShown(), 7);
+  EXPECT_EQ(engine.surface().cell(15, 5).character, '@');
+  // The sleep fills each pass to its length, whatever it held.
+  EXPECT_EQ(engine.platform().getSleeps(), std::vector<long>(7, 33));
+}
+
+TEST(GameLoopTest, StartUpResumesAPausedGameAtOneStepAPass) {
   game().setPaused(true);
+  game().setStepsPerPass(2);
   TestEngine engine;
   EXPECT_FALSE(game().isPaused());
+  EXPECT_EQ(game().getStepsPerPass(), 1);
 }
 
 TEST(GameLoopTest, StartUpStartsEveryManagerAndFitsWorldAndViewToTheWindow) {

@@ -238,6 +238,27 @@ TEST_F(InputTest, AClickIsClickedThenPressedEveryPassWhileHeld) {
   EXPECT_EQ(pass(), Heard{});
 }
 
+// A tap, down and up again between two passes, is held for the pass that reads it, where
+// the pointer is then; a button still held from before is held once all the same.
+TEST_F(InputTest, ATapIsHeldForItsPassAlone) {
+  player.queueButtonPress(RIGHT, 480, 300);
+  player.queuePointerMove(150, 50);
+  player.queueButtonPress(LEFT, 150, 50);
+  player.queueButtonPress(LEFT, 150, 50);
+  EXPECT_EQ(pass(),
+            (Heard{mouse("clicked", RIGHT, 32, 12), mouse("moved", UNDEFINED_MOUSE_BUTTON, 10, 2),
+                   mouse("clicked", LEFT, 10, 2), mouse("clicked", LEFT, 10, 2),
+                   mouse("pressed", LEFT, 10, 2), mouse("pressed", RIGHT, 10, 2)}));
+  EXPECT_EQ(pass(), Heard{});
+
+  player.holdButton(MIDDLE);
+  player.queueButtonPress(MIDDLE, 150, 50);
+  EXPECT_EQ(pass(), (Heard{mouse("clicked", MIDDLE, 10, 2), mouse("pressed", MIDDLE, 10, 2)}));
+  player.releaseButton(MIDDLE);
+  player.queueButtonPress(UNDEFINED_MOUSE_BUTTON, 0, 0);
+  EXPECT_EQ(pass(), (Heard{mouse("clicked", UNDEFINED_MOUSE_BUTTON, 0, 0)}));
+}
+
 TEST_F(InputTest, ASideButtonClicksUndefinedAndIsNeverPressed) {
   // A side button comes from the window as the undefined button.
   player.queueButtonPress(UNDEFINED_MOUSE_BUTTON, 0, 0);

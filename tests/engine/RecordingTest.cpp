@@ -82,7 +82,9 @@ TEST(Recording, WritesEachPassesEventsAsTheyAreDelivered) {
   const std::vector<std::string> heard = listener->heard;
   GameManager::getInstance().shutDown();
 
-  EXPECT_EQ(readAll("game.zvrec"), std::string(HEADER) +
+  EXPECT_EQ(readAll("game.zvrec"), "zvrec 1\nengine " + std::string(engineVersion()) +
+                                       "\nseed 7\ncells 64 24\npixels 960 600\n"
+                                       "pass-milliseconds 33\n" +
                                        "pass 1\nkey press P\nkey down A\n"
                                        "pass 2\nmouse move 1.5333333 1.48\n"
                                        "pass 4\nmouse click left 6.6666665 2\nkey release P\n"

@@ -175,6 +175,29 @@ TEST_F(ViewObjectTest, TheLineIsLabelBlankValueFramedOrNot) {
   }
 }
 
+TEST_F(ViewObjectTest, WithoutItsValueTheLabelStandsAloneAndCoversOnlyItsCells) {
+  ViewObject *view = new ViewObject;
+  view->setLabel(">>");
+  view->setValue(7);
+  view->setDrawValue(false);
+  view->setPosition(Vector(20, 5));
+  show();
+  EXPECT_EQ(shown(16, 4, 8), " +----+ ");
+  EXPECT_EQ(shown(16, 5, 8), " | >> | ");
+  EXPECT_EQ(shown(16, 6, 8), " +----+ ");
+  const Box box = view->getScreenBox();
+  EXPECT_EQ(box.corner, Vector(16.5f, 3.5f));
+  EXPECT_EQ(box.farCorner, Vector(22.5f, 6.5f));
+
+  // An empty label without a border draws nothing, and its box has no width.
+  view->setLabel("");
+  view->setBorder(false);
+  view->setPosition(Vector(20, 5));
+  show();
+  EXPECT_EQ(engine.surface().row(5), std::string(64, ' '));
+  EXPECT_EQ(view->getScreenBox().getWidth(), 0);
+}
+
 TEST_F(ViewObjectTest, ViewEventsChangeTheObjectsOfTheirExactLabel) {
   struct Case {
     std::string label;

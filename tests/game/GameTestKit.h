@@ -47,10 +47,10 @@ public:
   }
 
   // One pass of the game loop as the game manager runs it, without the sleep: a paused
-  // pass hands its step number on.
+  // pass hands its step number on. While the pass plays, step is its first step's.
   void pass() {
-    if (!zv::GameManager::getInstance().pass(++step))
-      --step;
+    ++step;
+    step += zv::GameManager::getInstance().pass(step) - 1;
   }
   void passes(int count) {
     for (int i = 0; i < count; ++i)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The same game, twice: a game played in a real window (a gun tower built and upgraded,
-# the view scrolled, a pause, Q) is recorded with --record; its recording replayed with
+# The same game, twice: a game played in a real window (a gun tower built with a tap and
+# upgraded, the view scrolled, double speed with ">>" shown, a pause, normal speed again,
+# Q) is recorded with --record; its recording replayed with
 # --headless prints the same digest of the final state and the same log lines (times of
 # day aside) as the played game printed at its end, and replayed in a window, the same
 # again, on this desktop and, in a window shrunk to fit, on a smaller one. A recording of another format and a bad option are refused with exit code 2.
@@ -44,17 +45,16 @@ hold() {
 }
 
 # A gun tower on the first free place of a few (the road's turns come from the game's
-# seed), its first level bought with a click once the choice is cleared, the view
-# scrolled right and back, a pause of a second.
+# seed), built with a tap (the button down and up within one pass, as xdotool clicks),
+# its first level bought with a click once the choice is cleared, the view scrolled right
+# and back at double speed, a pause of a second, and normal speed again.
 built=
 for place in "20 6" "60 10" "40 20" "20 12" "70 20"; do
   read -r tx ty <<<"$place"
   zv_key 1
   at "$tx" "$ty"
-  zv_button_down 1
-  sleep 0.3
-  zv_button_up 1
-  sleep 0.3
+  zv_click 1
+  sleep 0.6
   zv_screenshot "tower-$tx-$ty" >/dev/null
   zv_cells "$ZV_SHOT"
   zv_count_cells G $((tx - 1)) $((ty - 1)) $((tx + 1)) $((ty + 1))
@@ -65,12 +65,20 @@ zv_key Escape
 zv_click 1
 sleep 0.5
 at 40 14
+zv_key f
+sleep 0.5
+zv_screenshot fast >/dev/null
+zv_cells "$ZV_SHOT"
+zv_box_shows "| >> |" Y $((ZV_COLS / 2)) $((ZV_ROWS - 2)) ||
+  zv_fail "no '>>' at the bottom at double speed:"$'\n'"$(cat "$ZV_CELLS")"
 hold d 0.5
 hold a 0.7
 zv_key space
 sleep 1
 zv_key space
-sleep 4
+sleep 2
+zv_key f
+sleep 2
 zv_key q
 zv_seconds 15
 zv_expect_exit "$ZV_SECONDS" 0

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The title picture tells a new player how to play: the three towers with their keys and
 # prices, building, upgrading, clearing the choice, scrolling, finding the road, pausing,
-# playing and quitting. On a
+# double speed, playing and quitting. On a
 # 960 x 600 screen (64 x 24 cells) every line of it lies whole on the screen, in green, in
 # the cells the sprite file gives it; on a 1920 x 1080 screen the same picture is drawn in
 # the middle, all of it on the screen. Screenshots of both are kept.
@@ -17,7 +17,7 @@ CONTROLS=(
   "click a tower      upgrade it (no tower chosen)"
   "Esc, right click   clear the choice"
   "A, D, W, S, C      scroll the view, C to the road"
-  "P - play       Space - pause       Q - quit"
+  "P - play   Space - pause   F - double speed   Q - quit"
 )
 
 # start_title SIZE: the game on a fresh X server of that size, until its title is drawn.

@@ -43,12 +43,14 @@ public:
   void onStartUp(std::function<void()> call) { startCalls.push_back(std::move(call)); }
 
   /// Runs passes until game over is found set before one; steps count from 1 each run,
-  /// and only the passes that stepped count.
+  /// and only the steps taken count.
   void run();
-  /// One pass of the loop without its pacing: input, the step event with this step's
-  /// number, the world's update, drawing and the swap.
-  /// @return true when the world stepped, false when it was paused after the input
-  bool pass(int stepCount);
+  /// One pass of the loop without its pacing: input, then each step the pass takes (the
+  /// step event with its number, the first this one, and the world's update), drawing and
+  /// the swap. A step that sets game over is the pass's last.
+  /// @return the steps taken: 0 when the world was paused after the input, else up to
+  /// getStepsPerPass() as it stood after the input
+  int pass(int stepCount);
   /// The step number of the pass going on, or of the last one; 0 before the first pass
   /// since the start-up.
   int getStepCount() const { return stepInPass; }
@@ -72,6 +74,14 @@ public:
   /// @return whether the world is paused
   bool isPaused() const { return paused; }
 
+  /// Sets how many steps of the world each pass takes: at 2 the world goes twice as
+  /// fast, its input still read and its frame drawn once a pass, and the pass keeps its
+  /// length. Taken from the next pass's steps on; a value below 1 changes nothing.
+  /// Start-up sets it to 1.
+  void setStepsPerPass(int steps);
+  /// @return the steps each pass takes
+  int getStepsPerPass() const { return stepsPerPass; }
+
   /// The game's random generator, seeded at every start-up with the settings' seed, or
   /// with the calendar time in whole seconds when they give none. Its seed is the run's.
   Random &getRandom() { return random; }
@@ -82,6 +92,7 @@ private:
 
   bool gameOver = false;
   bool paused = false;
+  int stepsPerPass = 1;
   int frameTime = FRAME_TIME_DEFAULT;
   int stepInPass = 0;
   Random random;

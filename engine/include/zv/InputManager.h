@@ -7,11 +7,16 @@
 #include <zv/ValueTypes.h>
 
 #include <memory>
+#include <string>
 
 namespace zv {
 
 class InputSource;
 class Recorder;
+
+/// The first engine version whose input counts a tap, a button down and up again within
+/// one pass, as held for that pass.
+const char TAP_HELD_SINCE[] = "0.2.0";
 
 /// Reads the player's input once a pass and offers it to the world as events.
 class InputManager : public Manager {
@@ -33,8 +38,13 @@ public:
   /// The source read from; none before the first start-up.
   InputSource *getInputSource() const { return input.get(); }
 
-  /// Pending window events first, oldest first; then held keys by value; then buttons.
+  /// Pending window events first, oldest first; then held keys by value; then buttons,
+  /// each held when it is down now or went down in this pass.
   void getInput();
+  /// The version of the engine whose input rules the input follows: this engine's own
+  /// (engineVersion()), or, in a replay, the version that made the recording. A game
+  /// that changed its own rules since asks it to replay an old recording as it was played.
+  std::string getInputVersion() const;
   /// True once a request to close the window was read since the start-up (it also set
   /// game over).
   bool isCloseRequested() const { return closeRequested; }

@@ -6,6 +6,8 @@
 #include <zv/EventKeyboard.h>
 #include <zv/EventMouse.h>
 
+#include <string>
+
 namespace zv {
 
 /// One event of the window, in the engine's terms.
@@ -43,6 +45,9 @@ public:
   virtual bool isButtonPressed(MouseButton button) = 0;
   /// The pointer relative to the desktop's top-left corner, in pixels.
   virtual void getPointerPosition(int &x, int &y) = 0;
+  /// The version of the engine whose input rules made this input: empty for input read
+  /// now, under this engine's own; a replay gives its recording's.
+  virtual std::string getEngineVersion() const { return {}; }
 };
 
 } // namespace zv

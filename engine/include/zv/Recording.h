@@ -19,8 +19,13 @@ const int RECORDING_FORMAT = 1;
 /// The longest recording read, in passes: about five weeks at 33 ms a pass.
 const long long RECORDING_MAX_PASSES = 100000000;
 
-/// The engine's version, as its CMake package gives it ("0.1.0").
+/// The engine's version, as its CMake package gives it ("0.2.0").
 const char *engineVersion();
+/// Whether the text is a version as the engine writes its own: numbers joined by dots.
+bool isVersion(const std::string &text);
+/// Whether one version comes before another, compared number by number ("0.9.1" before
+/// "0.10.0"); a number that one of them lacks counts as 0.
+bool isVersionBefore(const std::string &version, const std::string &other);
 
 /// One event as the input manager delivered it to the world.
 struct RecordedEvent {

@@ -16,6 +16,10 @@ namespace zv {
 /// over. Of the window's own input only its close request counts, so a replay in a window
 /// can be closed; the keys and the pointer are the recording's alone.
 ///
+/// The input follows the rules of the engine that made the recording (its header's
+/// `engine`, this engine when it names none): a button clicked and not held in a pass is
+/// held for that pass from TAP_HELD_SINCE on, and only clicked before.
+///
 /// A replay runs the game with the recording's seed, pass length and desktop:
 /// @code
 /// zv::Settings settings;
@@ -33,7 +37,11 @@ public:
   bool isKeyPressed(Key) override { return false; }
   bool isButtonPressed(MouseButton) override { return false; }
   void getPointerPosition(int &x, int &y) override { x = y = 0; }
+  /// The version of the engine that made the recording.
+  std::string getEngineVersion() const override { return recording.header.engine; }
 
+  /// What the recording starts with.
+  const RecordingHeader &getHeader() const { return recording.header; }
   /// The passes begun so far.
   long long getPasses() const { return passes; }
   /// Whether every recorded pass has been played.

@@ -51,6 +51,10 @@ public:
   void setValue(int newValue) { value = newValue; }
   /// The value shown (0 until set).
   int getValue() const { return value; }
+  /// Shows the value after the label, or the label alone.
+  void setDrawValue(bool shown = true) { drawValue = shown; }
+  /// True (until set) when the value is shown after the label.
+  bool getDrawValue() const { return drawValue; }
   /// Sets the colour of the text and its border.
   void setColor(Color newColor) { color = newColor; }
   /// The colour of the text and its border (WHITE until set).
@@ -68,6 +72,7 @@ private:
 
   std::string label;
   int value = 0;
+  bool drawValue = true;
   bool border = true;
   Color color = WHITE;
   ViewObjectLocation location = TOP_CENTER;
