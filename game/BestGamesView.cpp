@@ -5,6 +5,7 @@
 #include <zv/WorldManager.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -61,9 +62,11 @@ void BestGamesView::draw() {
   const zv::DisplayManager &display = zv::DisplayManager::getInstance();
   const int columns = display.getHorizontal();
   const int rows = display.getVertical();
-  // The picture is centred on the middle of the view; the list starts on the row under
-  // it.
-  const int below = rows / 2 + pictureRows / 2 + 1;
+  // The picture is centred on the middle of the view, on a half row when the rows are
+  // odd; the list starts on the first whole row under it.
+  const float pictureBottom =
+      static_cast<float>(rows) * 0.5f + static_cast<float>(pictureRows) * 0.5f - 0.5f;
+  const int below = static_cast<int>(std::ceil(pictureBottom + 1));
   const std::vector<std::string> lines = shownLines(columns, rows - below);
   const zv::Vector corner = zv::WorldManager::getInstance().getView().corner;
   size_t width = 0;

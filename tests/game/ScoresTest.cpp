@@ -409,10 +409,12 @@ TEST(BestGamesOnTheTitle, StandUnderThePicture) {
   kit::world().draw();
   zv::DisplayManager::getInstance().swapBuffers();
   zv::MemorySurface &screen = engine.surface();
-  // The picture's bottom edge, then the list.
+  // The picture stands on half rows (43 rows, centred on 21.5): its bottom edge covers
+  // half of row 32, so the list begins on row 33.
   EXPECT_NE(screen.row(31).find("|___"), std::string::npos) << screen.row(31);
-  EXPECT_NE(screen.row(32).find("Your best games"), std::string::npos) << screen.row(32);
-  EXPECT_NE(screen.row(33).find(E1), std::string::npos) << screen.row(33);
+  EXPECT_EQ(screen.row(32).find_first_not_of(' '), std::string::npos) << screen.row(32);
+  EXPECT_NE(screen.row(33).find("Your best games"), std::string::npos) << screen.row(33);
+  EXPECT_NE(screen.row(34).find(E1), std::string::npos) << screen.row(34);
 }
 
 } // namespace
