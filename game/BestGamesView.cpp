@@ -59,6 +59,8 @@ std::vector<std::string> BestGamesView::shownLines(int columns, int rows) const 
 }
 
 void BestGamesView::draw() {
+  if (!keepsScores())
+    return;
   const zv::DisplayManager &display = zv::DisplayManager::getInstance();
   const int columns = display.getHorizontal();
   const int rows = display.getVertical();

@@ -1,6 +1,7 @@
 #pragma once
 // The best games kept, listed on the title screen under its picture: the best first,
-// in one column where the rows below the picture allow it, else in two.
+// in one column where the rows below the picture allow it, else in two. Nothing is shown
+// when the game keeps no scores (a replay).
 
 #include "Scores.h"
 #include <zv/ViewObject.h>

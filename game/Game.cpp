@@ -160,15 +160,16 @@ int zorvanMain(zv::Settings settings, bool printDigest) {
   }
 
   GameStart *title = new GameStart();
-  BestGamesView *best = keepsScores() ? new BestGamesView(bestScores()) : nullptr;
+  // Made in replays too, where it shows nothing, so that a replay's objects are
+  // numbered as the game's were.
+  BestGamesView *best = new BestGamesView(bestScores());
   game.run();
   // Closing the window on the title leaves the program as Q does.
   if (!title->isQuitChosen() && !zv::InputManager::getInstance().isCloseRequested())
     game.setGameOver(false);
   world.removeObject(title);
   delete title;
-  if (best)
-    world.removeObject(best);
+  world.removeObject(best);
   delete best;
 
   populateWorld();

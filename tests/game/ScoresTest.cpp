@@ -404,6 +404,7 @@ TEST(BestGamesOnTheTitle, StandUnderThePicture) {
   ZorvanEngine engine(options);
   kit::world().setView(zv::Box(zv::Vector(0, 0), zv::Vector(128, 43)));
   ASSERT_EQ(loadResources(), 0);
+  openScores(true);
   new GameStart();
   new BestGamesView({game(12, 345, 9, 1, "2027-01-01")});
   kit::world().draw();
@@ -415,6 +416,12 @@ TEST(BestGamesOnTheTitle, StandUnderThePicture) {
   EXPECT_EQ(screen.row(32).find_first_not_of(' '), std::string::npos) << screen.row(32);
   EXPECT_NE(screen.row(33).find("Your best games"), std::string::npos) << screen.row(33);
   EXPECT_NE(screen.row(34).find(E1), std::string::npos) << screen.row(34);
+
+  // A replay's title shows none.
+  openScores(false);
+  kit::world().draw();
+  zv::DisplayManager::getInstance().swapBuffers();
+  EXPECT_EQ(screen.row(33).find_first_not_of(' '), std::string::npos) << screen.row(33);
 }
 
 } // namespace
