@@ -25,11 +25,13 @@ std::string entry(int place, const Score &game) {
 } // namespace
 
 BestGamesView::BestGamesView(std::vector<Score> games) : best(std::move(games)) {
-  if (const zv::Sprite *picture = zv::ResourceManager::getInstance().getSprite("GameStart"))
+  // In the picture's colour, whatever colour the player's picture has.
+  if (const zv::Sprite *picture = zv::ResourceManager::getInstance().getSprite("GameStart")) {
     pictureRows = picture->getHeight();
+    setColor(picture->getColor());
+  }
   setType("BestGamesView");
   setBorder(false);
-  setColor(zv::WHITE);
   setLocation(zv::CENTER_CENTER);
 }
 

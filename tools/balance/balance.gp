@@ -25,6 +25,9 @@ set linetype 3 lc rgb "#7570b3"
 set linetype 4 lc rgb "#e7298a"
 set linetype 5 lc rgb "#66a61e"
 set linetype 6 lc rgb "#e6ab02"
+set linetype 7 lc rgb "#a6761d"
+# The search over build orders, the best a fixed plan does on each seed, comes last.
+set linetype 8 lc rgb "#222222"
 columns = system("head -1 '".data."' | awk -F'\t' '{print NF}'")
 # An empty share draws no bar at all, not a sliver of border.
 plot for [c=2:columns] data using (column(c) > 0 ? column(c) : NaN):xtic(1) title columnheader(c)
