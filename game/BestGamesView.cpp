@@ -12,7 +12,6 @@
 namespace {
 
 const char TITLE[] = "Your best games";
-const char NONE_YET[] = "Your best games will be listed here";
 const int GAP = 3; // blanks between two columns
 
 std::string entry(int place, const Score &game) {
@@ -36,10 +35,9 @@ BestGamesView::BestGamesView(std::vector<Score> games) : best(std::move(games)) 
 }
 
 std::vector<std::string> BestGamesView::shownLines(int columns, int rows) const {
-  if (rows < 1)
+  // A new player's title is the picture alone.
+  if (rows < 1 || best.empty())
     return {};
-  if (best.empty())
-    return {NONE_YET};
   std::vector<std::string> entries;
   size_t width = 0;
   for (size_t i = 0; i < best.size(); ++i) {

@@ -392,8 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {"Your best games", E1 + "   " + E4, E2 + "   " + E5, E3}},
         ListCase{"AsManyAsFitWhenNarrow", 5, 80, 3, {"Your best games", E1, E2}},
-        ListCase{"NoneYet", 0, 91, 4, {"Your best games will be listed here"}},
-        ListCase{"NoRoom", 5, 128, 0, {}}),
+        ListCase{"NoneYet", 0, 91, 4, {}}, ListCase{"NoRoom", 5, 128, 0, {}}),
     kit::ByName());
 
 // At 1920 x 1080 the list starts on the row under the title's picture.
