@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "Bank.h"
+#include "BestGamesView.h"
 #include "Digest.h"
 #include "EnemyKind.h"
 #include "GameStart.h"
@@ -9,6 +10,7 @@
 #include "PathState.h"
 #include "Reticle.h"
 #include "RoadView.h"
+#include "Scores.h"
 #include "TowerKind.h"
 #include "WaveView.h"
 #include <zv/DisplayManager.h>
@@ -134,6 +136,8 @@ void populateWorld() {
 
 int zorvanMain(zv::Settings settings, bool printDigest) {
   zv::GameManager &game = zv::GameManager::getInstance();
+  // Only the player's own games are kept: not a replay's, nor a test's script.
+  const bool livePlay = !settings.input;
   if (game.startUp(std::move(settings)) != 0) {
     zv::LogManager::getInstance().writeLog("Error starting game manager!");
     game.shutDown();
@@ -142,6 +146,7 @@ int zorvanMain(zv::Settings settings, bool printDigest) {
   zv::LogManager &log = zv::LogManager::getInstance();
   log.setFlush(true);
   log.writeLog("Started Up!");
+  openScores(livePlay);
 
   zv::WorldManager &world = zv::WorldManager::getInstance();
   const zv::DisplayManager &display = zv::DisplayManager::getInstance();
@@ -155,15 +160,21 @@ int zorvanMain(zv::Settings settings, bool printDigest) {
   }
 
   GameStart *title = new GameStart();
+  // Made in replays too, where it shows nothing, so that a replay's objects are
+  // numbered as the game's were.
+  BestGamesView *best = new BestGamesView(bestScores());
   game.run();
   // Closing the window on the title leaves the program as Q does.
   if (!title->isQuitChosen() && !zv::InputManager::getInstance().isCloseRequested())
     game.setGameOver(false);
   world.removeObject(title);
   delete title;
+  world.removeObject(best);
+  delete best;
 
   populateWorld();
   game.run();
+  addThisGame();
 
   zv::Platform::get().sleepMilliseconds(FINAL_WAIT_MILLISECONDS);
   // A signal to end during the wait is logged as one during play.

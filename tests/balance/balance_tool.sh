@@ -14,8 +14,9 @@ fail() {
   exit 1
 }
 
-# Two seeds of every strategy, two at a time.
-"$balance" --seeds 2 --first-seed 7 --jobs 2 --games "$work/games.tsv" \
+# Two seeds of every strategy, two at a time; the search over build orders tries only
+# the three orders of one tower kind each, to stay quick.
+"$balance" --seeds 2 --first-seed 7 --jobs 2 --order-length 1 --games "$work/games.tsv" \
   --distribution "$work/waves.tsv" >"$work/table.txt" || fail "the run failed"
 cat "$work/table.txt"
 strategies=$("$balance" --help | awk '/^Strategies:/ {on = 1; next} on {print $1}')
@@ -45,8 +46,8 @@ awk -F'\t' 'NR > 1 { for (c = 2; c <= NF; ++c) sum[c] += $c }
 
 # The same game three times: alone, alone again, and as the run above played it.
 for name in $strategies; do
-  first=$("$balance" --play "$name" 8)
-  second=$("$balance" --play "$name" 8)
+  first=$("$balance" --play "$name" 8 --order-length 1)
+  second=$("$balance" --play "$name" 8 --order-length 1)
   among=$(grep -P "^$name\t8\t" "$work/games.tsv")
   [[ "$first" == "$second" && "$first" == "$among" ]] ||
     fail "$name on seed 8 played differently: '$first', '$second', '$among'"
@@ -65,6 +66,7 @@ refused 'no strategy is called "nobody"; there are guns-at-entrance' --play nobo
 refused '--seeds wants a whole number of at least 1, not "0"' --seeds 0
 refused '--jobs wants a whole number of at least 1, not "many"' --jobs many
 refused '--desktop wants a size such as 1920x1080' --desktop 1920
+refused '--order-length wants at most 4, not 5' --order-length 5
 refused 'unknown option "--fast"' --fast
 refused "no game data (sprites/) in $work" --data "$work" --seeds 1
 

@@ -120,4 +120,13 @@ zv_note "right clicks on the tower dropped the choice and bought nothing"
 [[ -n $over ]] || zv_key q
 zv_expect_exit 15 0
 zv_log_has_no_errors
+
+# The game, played live past its first wave, is kept in the scores file: one tower built.
+scores=$ZV_RUN/zorvan-scores.txt
+header="Zorvan scores: date, waves held, enemies destroyed, towers built, seed"
+if ! [[ -f $scores && $(sed -n 1p "$scores") == "$header" && $(wc -l <"$scores") -eq 2 ]] ||
+  ! grep -Eq '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]+ [0-9]+ 1 [0-9]+$' "$scores"; then
+  zv_fail "the scores file does not hold this game:"$'\n'"$(cat "$scores" 2>&1)"
+fi
+zv_note "the game is kept in the scores file: $(sed -n 2p "$scores")"
 zv_note "passed"

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -26,9 +27,7 @@ int moneyShown(const zv::MemorySurface &surface) {
   return -1;
 }
 
-} // namespace
-
-GameResult playGame(const StrategyKind &strategy, std::uint64_t seed, const GameRules &rules) {
+GameResult play(std::unique_ptr<Strategy> player, std::uint64_t seed, const GameRules &rules) {
   zv::TestEngine::Options options;
   options.directory = ".";
   options.desktopWidth = rules.desktopWidth;
@@ -39,7 +38,6 @@ GameResult playGame(const StrategyKind &strategy, std::uint64_t seed, const Game
   settings.seed = seed;
   const int passMilliseconds = settings.passMilliseconds;
 
-  std::unique_ptr<Strategy> player = strategy.make(seed);
   Hands hands(engine.input());
   GameResult result;
   long played = 0;
@@ -66,6 +64,23 @@ GameResult playGame(const StrategyKind &strategy, std::uint64_t seed, const Game
   result.money = moneyShown(engine.surface());
   result.towers = getTally().towersBuilt;
   return result;
+}
+
+} // namespace
+
+GameResult playGame(const StrategyKind &strategy, std::uint64_t seed, const GameRules &rules) {
+  if (strategy.make)
+    return play(strategy.make(seed), seed, rules);
+  GameResult best;
+  for (const std::string &order : buildOrders(rules.orderLength)) {
+    const GameResult result = play(makeBuildOrder(order), seed, rules);
+    if (!result.began || result.money < 0)
+      return result; // a game that failed fails the search
+    if (!best.began || result.wavesHeld > best.wavesHeld ||
+        (result.wavesHeld == best.wavesHeld && result.seconds > best.seconds))
+      best = result;
+  }
+  return best;
 }
 
 const char GAME_LINE_HEADER[] = "strategy\tseed\twaves\tseconds\tmoney\ttowers\tcapped";

@@ -13,6 +13,7 @@ struct GameRules {
   int desktopHeight = 1080;
   int waveCap = 100;   // a game still going at this wave is ended there with Q
   int thinkEvery = 10; // passes between two looks of the player
+  int orderLength = 3; // the longest build order that best-order tries
 };
 
 struct GameResult {
@@ -25,7 +26,9 @@ struct GameResult {
 };
 
 // Plays one game in the working directory, which must hold the game's data. The engine
-// must not be running; it is shut down again at the end.
+// must not be running; it is shut down again at the end. The search over build orders
+// plays one game per order, one after the other, and keeps the one that held most waves
+// (of those, the longest).
 GameResult playGame(const StrategyKind &strategy, std::uint64_t seed, const GameRules &rules);
 
 struct PlayedGame {

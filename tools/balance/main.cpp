@@ -28,6 +28,7 @@ void usage(std::FILE *out) {
                     "  --strategy NAME    only this strategy; again for more (every one)\n"
                     "  --jobs N           games at once, each in a process of its own (the cores)\n"
                     "  --wave-cap N       a game still going at this wave ends there (100)\n"
+                    "  --order-length N   best-order tries every build order of up to N steps (3)\n"
                     "  --desktop WxH      the desktop's size in pixels (1920x1080)\n"
                     "  --games FILE       every game's line, tab-separated, into FILE\n"
                     "  --distribution FILE  the share of games per waves held, for the picture\n"
@@ -37,6 +38,9 @@ void usage(std::FILE *out) {
   for (int i = 0; i < STRATEGY_COUNT; ++i)
     std::fprintf(out, "  %-18s %s\n", STRATEGIES[i].name, STRATEGIES[i].about);
 }
+
+// 255 orders of up to 4 steps; 5 would make it 1,023 games a seed.
+const int MAX_ORDER_LENGTH = 4;
 
 struct Options {
   std::uint64_t seeds = 400;
@@ -115,8 +119,9 @@ bool readOptions(int argc, char **argv, Options &options) {
       continue;
     }
     const bool known = option == "--seeds" || option == "--first-seed" || option == "--strategy" ||
-                       option == "--jobs" || option == "--wave-cap" || option == "--desktop" ||
-                       option == "--games" || option == "--distribution" || option == "--data";
+                       option == "--jobs" || option == "--wave-cap" || option == "--order-length" ||
+                       option == "--desktop" || option == "--games" || option == "--distribution" ||
+                       option == "--data";
     if (!known)
       return fail("unknown option \"" + option + "\"");
     if (!hasValue)
@@ -135,6 +140,11 @@ bool readOptions(int argc, char **argv, Options &options) {
       ok = readInt(option, value, 1, options.jobs);
     else if (option == "--wave-cap")
       ok = readInt(option, value, 1, options.rules.waveCap);
+    else if (option == "--order-length")
+      ok = readInt(option, value, 1, options.rules.orderLength) &&
+           (options.rules.orderLength <= MAX_ORDER_LENGTH ||
+            fail("--order-length wants at most " + std::to_string(MAX_ORDER_LENGTH) + ", not " +
+                 value));
     else if (option == "--desktop")
       ok = readDesktop(value, options.rules);
     else if (option == "--games")
