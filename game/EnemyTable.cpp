@@ -68,10 +68,12 @@ std::vector<std::vector<TablePiece>> enemyTableRows(int passMilliseconds) {
 }
 
 void drawEnemyTable(const zv::Object &title) {
+  const zv::Sprite *sprite = title.getSprite();
+  if (!sprite)
+    return;
   const std::vector<std::vector<TablePiece>> rows =
       enemyTableRows(zv::GameManager::getInstance().getPassMilliseconds());
-  const zv::Sprite *sprite = title.getSprite();
-  const float pictureHeight = sprite ? static_cast<float>(sprite->getHeight()) : 0;
+  const float pictureHeight = static_cast<float>(sprite->getHeight());
   const zv::Vector corner = zv::WorldManager::getInstance().getView().corner;
   // The picture is centred on the title's place; the table ends a blank row above it.
   const float pictureTop = title.getPosition().y - (pictureHeight * 0.5f - 0.5f);

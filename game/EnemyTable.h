@@ -23,5 +23,6 @@ std::vector<std::vector<TablePiece>> enemyTableRows(int passMilliseconds);
 const int ENEMY_TABLE_WIDTH = 49;
 
 // Draws the table above the title picture, centred on it, with a blank row between; on a
-// screen too low for that, from the top row down, over the picture's top.
+// screen too low for that, from the top row down, over the picture's top. A title without
+// its picture draws nothing.
 void drawEnemyTable(const zv::Object &title);
