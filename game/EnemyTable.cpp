@@ -33,11 +33,11 @@ TablePiece picture(const EnemyKind &kind) {
   if (!sprite || sprite->getFrameCount() == 0)
     return piece;
   const zv::Frame &frame = sprite->getFrame(0);
-  for (int row = 0; row < frame.getHeight(); ++row) {
+  const auto width = static_cast<size_t>(frame.getWidth());
+  for (size_t row = 0; row < static_cast<size_t>(frame.getHeight()); ++row) {
     if (row > 0)
       piece.text += ' ';
-    piece.text += frame.getString().substr(static_cast<size_t>(row * frame.getWidth()),
-                                           static_cast<size_t>(frame.getWidth()));
+    piece.text += frame.getString().substr(row * width, width);
   }
   piece.color = sprite->getColor();
   return piece;

@@ -49,10 +49,10 @@ protected:
 
 // Four frames white, four in the box's colour, three times over, then the box's colour.
 std::vector<zv::Color> flashed(zv::Color own) {
-  std::vector<zv::Color> expected;
+  std::vector<zv::Color> expected(30, own);
   for (int i = 0; i < 24; ++i)
-    expected.push_back(i / 4 % 2 == 0 ? zv::WHITE : own);
-  expected.resize(30, own);
+    if (i / 4 % 2 == 0)
+      expected[static_cast<size_t>(i)] = zv::WHITE;
   return expected;
 }
 
