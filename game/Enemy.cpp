@@ -2,6 +2,7 @@
 
 #include "EnemyKind.h"
 #include "GameTags.h"
+#include "HealthBar.h"
 #include "Path.h"
 #include "PathState.h"
 #include "Projectile.h"
@@ -54,6 +55,7 @@ Enemy::Enemy(Queue *queue) {
 Enemy::Enemy(Queue *queue, const EnemyKind &kind) : Enemy(queue) {
   builtAs = &kind;
   setHealth(healthAt(kind, getWaveState().wave));
+  startHealth = health;
   reward = kind.reward;
   kindName = kind.name;
   setSprite(zv::ResourceManager::getInstance().getSprite(kind.sprite.label));
@@ -94,6 +96,11 @@ void Enemy::forgetWatcher(Watcher *watcher) {
 
 bool Enemy::isWatchedBy(const Watcher *watcher) const {
   return std::find(watchers.begin(), watchers.end(), watcher) != watchers.end();
+}
+
+void Enemy::draw() {
+  Object::draw();
+  drawHealthBar(*this);
 }
 
 int Enemy::eventHandler(const zv::Event &event) {

@@ -31,12 +31,16 @@ public:
   ~Enemy() override;
 
   int eventHandler(const zv::Event &event) override;
+  // The sprite, and under it a bar of the health left against the health it began with.
+  void draw() override;
   // Back to the kind's own speed; the plain enemy has none.
   virtual void resetSpeed();
 
   // Stores the health, or destroys the enemy when none is left.
   void setHealth(int newHealth);
   int getHealth() const { return health; }
+  // The health it was made with, that the bar under it measures against.
+  int getStartHealth() const { return startHealth; }
   int getDamage() const { return damage; }
   int getReward() const { return reward; }
   std::string getKindName() const { return kindName; }
@@ -57,6 +61,7 @@ private:
 
   const EnemyKind *builtAs = nullptr;
   int health = 1;
+  int startHealth = 1;
   int damage = 1;
   Path *waypoint = nullptr;
   std::string kindName;

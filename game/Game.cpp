@@ -48,6 +48,7 @@ const ManifestEntry GAME_FILES[] = {
     {false, {"enemy", "sprites/enemy-spr.txt", 7}, nullptr},
     {false, {"projectile", "sprites/projectile-spr.txt", 11}, nullptr},
     {false, {"GameStart", "sprites/gamestart-spr.txt", 15}, nullptr},
+    {true, {BREACH_SOUND, "sounds/Breach.wav", 19}, nullptr},
 };
 
 // Every sprite and sound of the game, each once, in its place in the order of loading.

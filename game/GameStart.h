@@ -1,6 +1,8 @@
 #pragma once
-// The title screen: an animated picture shown until the player presses P or Q.
+// The title screen: an animated picture, and the enemies to come, shown until the player
+// presses P or Q.
 
+#include "EnemyTable.h"
 #include <zv/ViewObject.h>
 
 class GameStart : public zv::ViewObject {
@@ -9,8 +11,11 @@ public:
 
   int eventHandler(const zv::Event &event) override;
   // The picture, not a label and a value: the view object's own drawing is passed over.
-  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
-  void draw() override { Object::draw(); }
+  void draw() override {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+    Object::draw();
+    drawEnemyTable(*this);
+  }
 
   bool isQuitChosen() const { return quitChosen; }
 

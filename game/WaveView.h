@@ -1,6 +1,6 @@
 #pragma once
-// Shows the wave number at the top centre and starts each wave: when the current one's
-// time is up or no enemy is left.
+// Shows the wave number at the top centre, and under it when the next wave comes and what
+// it brings; starts each wave: when the current one's time is up or no enemy is left.
 
 #include <zv/ViewObject.h>
 
@@ -9,6 +9,8 @@ public:
   WaveView();
 
   int eventHandler(const zv::Event &event) override;
+  // The wave's box, then the next wave's rows under it.
+  void draw() override;
 
   int getWaveCount() const { return waveCount; }
   int getCountdown() const { return countdown; }

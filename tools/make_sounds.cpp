@@ -1,8 +1,8 @@
-// make-sounds: synthesises the game's three sound effects as WAV files.
+// make-sounds: synthesises the game's four sound effects as WAV files.
 //
 //   make-sounds <output-dir>
 //
-// writes MachineGun.wav, Rocket.wav and Laser.wav (PCM, 16-bit, mono, 44100 Hz)
+// writes MachineGun.wav, Rocket.wav, Laser.wav and Breach.wav (PCM, 16-bit, mono, 44100 Hz)
 // into <output-dir>. The noise comes from a fixed-seed generator, so every run
 // writes the same bytes.
 
@@ -134,6 +134,25 @@ Samples laser() {
   return s;
 }
 
+// An alarm for an enemy getting through: two falling notes with a hollow, reedy edge
+// (the odd harmonics of a square wave), each struck hard and dying fast.
+Samples breach() {
+  const struct { double start, length, frequency; } notes[] = {{0.0, 0.13, 660}, {0.15, 0.22, 440}};
+  Samples s(sampleCount(0.38), 0.0);
+  for (const auto &note : notes) {
+    const int first = sampleCount(note.start);
+    for (int i = 0; i < sampleCount(note.length) && first + i < static_cast<int>(s.size()); ++i) {
+      const double t = static_cast<double>(i) / SAMPLE_RATE;
+      const double phase = 2 * PI * note.frequency * t;
+      const double tone = std::sin(phase) + std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5;
+      const double envelope = (1 - std::exp(-t / 0.004)) * std::exp(-t / (note.length / 2.5));
+      s[first + i] += tone * envelope;
+    }
+  }
+  finish(s);
+  return s;
+}
+
 void put16(std::string &out, std::uint16_t v) {
   out += static_cast<char>(v & 0xff);
   out += static_cast<char>(v >> 8);
@@ -180,7 +199,10 @@ int main(int argc, char **argv) {
   const struct {
     const char *name;
     Samples (*make)();
-  } sounds[] = {{"MachineGun.wav", machineGun}, {"Rocket.wav", rocket}, {"Laser.wav", laser}};
+  } sounds[] = {{"MachineGun.wav", machineGun},
+                {"Rocket.wav", rocket},
+                {"Laser.wav", laser},
+                {"Breach.wav", breach}};
   for (const auto &sound : sounds) {
     const std::string path = dir + "/" + sound.name;
     if (!writeWav(path, sound.make())) {

@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "bulletProjectile", false},
                       OptionalCase{"GameStart", "sprites/gamestart-spr.txt", "GameStart", false},
                       OptionalCase{"MachineGun", "sounds/MachineGun.wav", "machineGun", true},
-                      OptionalCase{"Laser", "sounds/Laser.wav", "laser", true}),
+                      OptionalCase{"Laser", "sounds/Laser.wav", "laser", true},
+                      OptionalCase{"Breach", "sounds/Breach.wav", "breach", true}),
     kit::ByName());
 
 // With every optional file gone, the log names them in the order they load.
@@ -147,7 +148,8 @@ TEST(Manifest, LoadsTheOptionalFilesInTheGamesOrder) {
                                           "sprites/gamestart-spr.txt",
                                           "sounds/MachineGun.wav",
                                           "sounds/Rocket.wav",
-                                          "sounds/Laser.wav"};
+                                          "sounds/Laser.wav",
+                                          "sounds/Breach.wav"};
   kit::Field field(files);
   ASSERT_EQ(field.loadResult, 0);
   std::vector<std::string> named;
@@ -172,7 +174,7 @@ TEST(Manifest, RegistersEverySpriteAndSoundUnderItsLabel) {
                            "GameStart"};
   for (const char *label : sprites)
     EXPECT_NE(resources().getSprite(label), nullptr) << label;
-  for (const char *label : {"machineGun", "rocket", "laser"})
+  for (const char *label : {"machineGun", "rocket", "laser", "breach"})
     EXPECT_NE(resources().getSound(label), nullptr) << label;
   EXPECT_EQ(resources().getSprite("path")->getFrameCount(), 13);
 }

@@ -67,7 +67,8 @@ start() {
   zv_wait_log "Started Up!" 60
 }
 
-# title_in LETTER: waits until the title picture is drawn, in that colour only.
+# title_in LETTER: waits until the title picture is drawn, in that colour only, from its
+# first row (the first with 20 cells of it) down; the enemy kinds' table stands above it.
 title_in() {
   zv_seconds 30
   local deadline=$((SECONDS + ZV_SECONDS))
@@ -76,8 +77,10 @@ title_in() {
     ((SECONDS < deadline)) || zv_fail "no title picture in $1 within $ZV_SECONDS s:"$'\n'"$(cat "$ZV_CELLS")"
     sleep 0.5
   done
-  zv_count_cells "${letters/$1/}" 0 0 999 999
-  ((ZV_COUNT == 0)) || zv_fail "the title has $ZV_COUNT cells in colours other than $1"
+  local top
+  top=$(awk -v letter="$1" 'gsub(letter, "&") >= 20 { print NR - 1; exit }' "$ZV_CELLS")
+  zv_count_cells "${letters/$1/}" 0 "$top" 999 999
+  ((ZV_COUNT == 0)) || zv_fail "the title picture has $ZV_COUNT cells in colours other than $1"
 }
 letters=RGYBMCW
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# What the player sees before touching anything: the animated green title picture; after
+# What the player sees before touching anything: the animated green title picture under
+# the table of the enemy kinds; after
 # P the four HUD boxes (Health 10 in red at the top left, Wave 1 and Enemies Remaining 3
 # in cyan at the top centre and right, Money 200 in yellow at the bottom right) and the
 # yellow road entering at the left edge of the world, 40 rows down, with its kerbs one and
@@ -22,8 +23,21 @@ until zv_screenshot title && zv_cells "$ZV_SHOT" && zv_count_cells G 0 0 999 999
   ((SECONDS < deadline)) || zv_fail "no title picture within $ZV_SECONDS s:"$'\n'"$(cat "$ZV_CELLS")"
   sleep 0.5
 done
-zv_count_cells RYBMCW 0 0 999 999
-((ZV_COUNT == 0)) || zv_fail "the title has $ZV_COUNT cells in colours other than green"
+# Above the picture stands the table of the enemy kinds: its words in white, the medium
+# enemy's picture in blue and the heavy one's in red.
+top=$(awk '/G/ { print NR - 1; exit }' "$ZV_CELLS")
+zv_count_cells RYBMCW 0 "$top" 999 999
+((ZV_COUNT == 0)) || zv_fail "the title picture has $ZV_COUNT cells in colours other than green"
+zv_count_cells W 0 0 999 $((top - 1))
+white=$ZV_COUNT
+zv_count_cells B 0 0 999 $((top - 1))
+blue=$ZV_COUNT
+zv_count_cells R 0 0 999 $((top - 1))
+red=$ZV_COUNT
+if ((white < 100 || blue < 3 || red < 5)); then
+  zv_fail "no table of the enemy kinds above the title picture (white $white, blue $blue," \
+    "red $red):"$'\n'"$(cat "$ZV_CELLS")"
+fi
 first=$(cat "$ZV_CELLS")
 zv_seconds 5
 deadline=$((SECONDS + ZV_SECONDS))

@@ -31,11 +31,12 @@ money_shows() { zv_box_shows "| Money $1 |" Y $((cols * 5 / 6)) $((rows - 2)); }
 # D held scrolls the view right, past the end of the road, until nothing but the HUD is
 # left where the tower will reach (the money box at the bottom right lies beyond it): no
 # enemy comes in range, so no reward ever changes the money. A second more leaves room
-# for the node that the road grows by at each wave.
+# for the node that the road grows by at each wave. Row 3, under the HUD's boxes, tells
+# of the next wave, its letters' tails reaching into row 4.
 clear_of_road() {
-  zv_count_cells RGYBMCW 0 3 $((cols * 5 / 6 - 7)) $((rows - 1))
+  zv_count_cells RGYBMCW 0 5 $((cols * 5 / 6 - 7)) $((rows - 1))
   local left=$ZV_COUNT
-  zv_count_cells RGYBMCW 0 3 $((cols - 1)) $((rows - 4))
+  zv_count_cells RGYBMCW 0 5 $((cols - 1)) $((rows - 4))
   ((left + ZV_COUNT == 0))
 }
 zv_key_down d

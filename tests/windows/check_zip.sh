@@ -14,7 +14,7 @@ folder=$(basename "$zip" .zip)
 expected=$({
   printf '%s\n' zorvan.exe openal32.dll zv-font.ttf README.txt
   for file in "$root_dir"/sprites/*-spr.txt; do echo "sprites/$(basename "$file")"; done
-  printf 'sounds/%s\n' MachineGun.wav Rocket.wav Laser.wav
+  printf 'sounds/%s\n' MachineGun.wav Rocket.wav Laser.wav Breach.wav
   printf 'licenses/%s\n' SFML.txt OpenAL-Soft-LGPL-2.txt Inconsolata-OFL.txt FreeType.txt \
     Ogg.txt Vorbis.txt FLAC.txt
 } | sed "s#^#$folder/#" | sort)

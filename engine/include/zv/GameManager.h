@@ -54,6 +54,8 @@ public:
   /// The step number of the pass going on, or of the last one; 0 before the first pass
   /// since the start-up.
   int getStepCount() const { return stepInPass; }
+  /// The length of one pass in milliseconds, as the settings of the last start-up gave it.
+  int getPassMilliseconds() const { return frameTime; }
 
   /// Logs a signal to end that has arrived since the last look (once in the program's
   /// life) and sets game over; the loop looks before every pass, the program's entry once
