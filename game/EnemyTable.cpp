@@ -75,9 +75,12 @@ void drawEnemyTable(const zv::Object &title) {
       enemyTableRows(zv::GameManager::getInstance().getPassMilliseconds());
   const float pictureHeight = static_cast<float>(sprite->getHeight());
   const zv::Vector corner = zv::WorldManager::getInstance().getView().corner;
-  // The picture is centred on the title's place; the table ends a blank row above it.
+  // The picture is centred on the title's place; the table ends a blank row above it. On a
+  // screen too low for both the picture is the title, whole.
   const float pictureTop = title.getPosition().y - (pictureHeight * 0.5f - 0.5f);
-  const float top = std::max(corner.y, pictureTop - 1 - static_cast<float>(rows.size()));
+  const float top = pictureTop - 1 - static_cast<float>(rows.size());
+  if (top < corner.y)
+    return;
   zv::Vector at(title.getPosition().x - static_cast<float>(ENEMY_TABLE_WIDTH / 2), top);
   const zv::DisplayManager &display = zv::DisplayManager::getInstance();
   for (const std::vector<TablePiece> &row : rows) {

@@ -22,7 +22,6 @@ struct TablePiece {
 std::vector<std::vector<TablePiece>> enemyTableRows(int passMilliseconds);
 const int ENEMY_TABLE_WIDTH = 49;
 
-// Draws the table above the title picture, centred on it, with a blank row between; on a
-// screen too low for that, from the top row down, over the picture's top. A title without
-// its picture draws nothing.
+// Draws the table above the title picture, centred on it, with a blank row between; a
+// screen too low for that, and a title without its picture, show no table.
 void drawEnemyTable(const zv::Object &title);

@@ -30,7 +30,7 @@ ZorvanEngine::Options desktop(int width, int height) {
 struct TitleCase {
   const char *name;
   int width, height;
-  int firstRow;   // of the table
+  int firstRow;   // of the table, or -1 where it has no room
   int pictureRow; // the title picture's top row, when the table leaves it uncovered
 };
 
@@ -40,8 +40,8 @@ void PrintTo(const TitleCase &c, std::ostream *os) {
 
 class EnemyTable : public ::testing::TestWithParam<TitleCase> {};
 
-// With room above the picture the table ends a blank row above it; on a lower screen it
-// starts at the top, over the picture's top rows.
+// With room above the picture the table ends a blank row above it; a lower screen shows the
+// picture alone, uncovered.
 TEST_P(EnemyTable, NamesEveryKindAboveTheTitlePicture) {
   const TitleCase &c = GetParam();
   ZorvanEngine engine(desktop(c.width, c.height));
@@ -53,6 +53,12 @@ TEST_P(EnemyTable, NamesEveryKindAboveTheTitlePicture) {
   zv::MemorySurface &screen = engine.surface();
   const int columns = screen.getColumns();
   const int left = static_cast<int>(static_cast<float>(columns) / 2 - 24);
+  if (c.firstRow < 0) {
+    for (int row = 0; row < screen.getRows(); ++row)
+      EXPECT_EQ(screen.row(row).find("enemies"), std::string::npos) << screen.row(row);
+    EXPECT_NE(screen.row(c.pictureRow).find("_______"), std::string::npos);
+    return;
+  }
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(kit::shownAt(screen, left, c.firstRow + i, 49).find(TABLE[i]), 0u)
         << "row " << c.firstRow + i << ": " << screen.row(c.firstRow + i);
@@ -72,7 +78,7 @@ TEST_P(EnemyTable, NamesEveryKindAboveTheTitlePicture) {
 INSTANTIATE_TEST_SUITE_P(Title, EnemyTable,
                          ::testing::Values(TitleCase{"At1920x1080", 1920, 1080, 6, 11},
                                            TitleCase{"At1366x768", 1366, 768, 0, 5},
-                                           TitleCase{"At800x600", 800, 600, 0, -1}),
+                                           TitleCase{"At800x600", 800, 600, -1, 2}),
                          kit::ByName());
 
 } // namespace

@@ -110,7 +110,7 @@ protected:
 TEST_F(HealthBoxWithoutSound, FlashesInSilence) {
   EXPECT_EQ(field.loadResult, 0);
   EXPECT_EQ(kit::countLines("Error  Sound::loadSound() Could not load sound from file: "
-                            "sounds/Breach.wav"),
+                            "sounds/Breach.wav: No such file or directory"),
             1);
   enemyNearTheEnd();
   field.passes(3);
