@@ -2,10 +2,11 @@
 # OpenAL Soft, whose openal32.dll goes beside it in the run directory.
 set_target_properties(zorvan PROPERTIES OUTPUT_NAME zorvan)
 # The Windows files are compiled nowhere else: no warning may pass there.
-set_source_files_properties(${PROJECT_SOURCE_DIR}/engine/system/win32/SystemPlatform.cpp
-                            ${PROJECT_SOURCE_DIR}/engine/sfml/win32/WindowWatch.cpp
-                            TARGET_DIRECTORY zv PROPERTIES COMPILE_OPTIONS -Werror)
-set_source_files_properties(game/WinMain.cpp PROPERTIES COMPILE_OPTIONS -Werror)
+file(GLOB ZV_WIN32_ENGINE_SOURCES ${PROJECT_SOURCE_DIR}/engine/*/win32/*.cpp)
+set_source_files_properties(${ZV_WIN32_ENGINE_SOURCES} TARGET_DIRECTORY zv
+                            PROPERTIES COMPILE_OPTIONS -Werror)
+set_source_files_properties(game/WinMain.cpp game/win32/RunLock.cpp PROPERTIES
+                            COMPILE_OPTIONS -Werror)
 # The platform layer's timer-resolution calls (timeBeginPeriod, timeEndPeriod).
 target_link_libraries(zv PRIVATE winmm)
 target_link_options(zorvan PRIVATE -static)

@@ -4,12 +4,6 @@
 
 #include <SFML/System/Err.hpp>
 
-#ifdef ZV_HAVE_ALSA
-#include <alsa/asoundlib.h>
-#endif
-#include <cstdarg>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <streambuf>
 #include <string>
@@ -100,33 +94,16 @@ LogBuffer &logBuffer() {
   return *buffer;
 }
 
-#ifdef ZV_HAVE_ALSA
-// ALSA, under the audio library, writes its complaints straight to the terminal; they go
-// the way of SFML's own, marked as ALSA's.
-void logAlsaError(const char *, int, const char *, int, const char *format, ...) {
-  char text[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  logBuffer().report("ALSA", text);
-}
-#endif
-
 } // namespace
+
+void reportLibraryMessage(const char *library, const std::string &message) {
+  logBuffer().report(library, message);
+}
 
 void logSfmlErrors() {
   logBuffer().forget();
   sf::err().rdbuf(&logBuffer());
-#ifdef ZV_HAVE_ALSA
-  snd_lib_error_set_handler(logAlsaError);
-#endif
-#ifndef _WIN32
-  // OpenAL Soft's own messages ("AL lib: (EE) ...") go to the terminal too; what they say
-  // reaches the log through SFML's. It reads this at its first use, so this is in time; a
-  // player who wants them sets ALSOFT_LOGLEVEL.
-  setenv("ALSOFT_LOGLEVEL", "0", 0);
-#endif
+  routeAudioLibraryMessages();
 }
 
 } // namespace zv

@@ -1,25 +1,10 @@
 #include "GlDisplay.h"
 
-#ifndef _WIN32
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#endif
 
 namespace zv {
-
-#ifdef _WIN32
-
-// Windows gives every desktop an OpenGL driver, if only its own software one.
-bool displayCanShowGl(std::string &) {
-  return true;
-}
-
-std::string displayName() {
-  return "of this desktop";
-}
-
-#else
 
 namespace {
 
@@ -70,7 +55,5 @@ bool displayCanShowGl(std::string &reason) {
 std::string displayName() {
   return XDisplayName(nullptr);
 }
-
-#endif
 
 } // namespace zv
