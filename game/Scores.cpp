@@ -2,6 +2,7 @@
 
 #include "Health.h"
 #include "PerGame.h"
+#include "ScoresLock.h"
 #include "Tally.h"
 #include "WaveState.h"
 #include <zv/Files.h>
@@ -20,14 +21,6 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -112,58 +105,6 @@ void keepAside(const std::string &file, const std::string &why) {
     log.writeLog("Warn  Scores file %s %s; it is kept as %s and a new one begun", file.c_str(),
                  why.c_str(), aside.c_str());
 }
-
-// Holds the lock file beside the scores file while it lives; waits for another game
-// that holds it.
-class ScoresLock {
-public:
-  explicit ScoresLock(const std::string &file) {
-    const std::string name = file + ".lock";
-#ifdef _WIN32
-    // A file that one process at a time can have open, gone when it closes.
-    for (int tries = 0; tries < LOCK_TRIES && handle == INVALID_HANDLE_VALUE; ++tries) {
-      handle = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-      if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_SHARING_VIOLATION)
-        break;
-      if (handle == INVALID_HANDLE_VALUE)
-        Sleep(LOCK_WAIT_MILLISECONDS);
-    }
-    if (handle == INVALID_HANDLE_VALUE)
-      failure = "its lock file " + name + " cannot be had";
-#else
-    descriptor = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0 || flock(descriptor, LOCK_EX) != 0)
-      failure = "its lock file " + name + ": " + std::strerror(errno);
-#endif
-  }
-  ~ScoresLock() {
-#ifdef _WIN32
-    if (handle != INVALID_HANDLE_VALUE)
-      CloseHandle(handle);
-#else
-    if (descriptor >= 0)
-      close(descriptor);
-#endif
-  }
-  ScoresLock(const ScoresLock &) = delete;
-  ScoresLock &operator=(const ScoresLock &) = delete;
-
-  // Empty when held, else why not.
-  const std::string &getFailure() const {
-    return failure;
-  }
-
-private:
-  std::string failure;
-#ifdef _WIN32
-  static const int LOCK_TRIES = 500;
-  static const int LOCK_WAIT_MILLISECONDS = 10;
-  HANDLE handle = INVALID_HANDLE_VALUE;
-#else
-  int descriptor = -1;
-#endif
-};
 
 // Writes the games whole into a new file beside the scores file and renames it over
 // that one; empty, or why it could not.
