@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -178,9 +183,26 @@ TEST(Recording, RefusesADamagedRecordingWithItsLine) {
        "bad.zvrec:4: 'cells' expected, not 'pixels'"},
       {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 960 600\npass-milliseconds 0\n",
        "bad.zvrec:6: sizes and the pass length must be at least 1"},
-      {std::string(HEADER), "bad.zvrec:7: the recording ends without its 'end' line: cut short?"},
-      {std::string(HEADER) + "pass 1\nkey press P\n",
-       "bad.zvrec:9: the recording ends without its 'end' line: cut short?"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 96",
+       "bad.zvrec:5: the recording is cut short in its header"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 2147483647 2147483647\n"
+       "pass-milliseconds 33\n",
+       "bad.zvrec:6: a desktop of 2147483647 x 2147483647 pixels, larger than the largest, "
+       "7680 x 4320"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 7681 4320\npass-milliseconds 33\n",
+       "bad.zvrec:6: a desktop of 7681 x 4320 pixels, larger than the largest, 7680 x 4320"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 7680 4321\npass-milliseconds 33\n",
+       "bad.zvrec:6: a desktop of 7680 x 4321 pixels, larger than the largest, 7680 x 4320"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 961 24\npixels 960 600\npass-milliseconds 33\n",
+       "bad.zvrec:6: more cells than pixels"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 960 600\n"
+       "pass-milliseconds 100001\n",
+       "bad.zvrec:6: a pass of 100001 milliseconds, longer than the longest, 100000"},
+      {std::string(201, '0') + "\n", "bad.zvrec:1: a line longer than 200 characters"},
+      {std::string(HEADER) + "# " + std::string(199, 'x') + "\n",
+       "bad.zvrec:7: a line longer than 200 characters"},
+      {std::string(HEADER) + std::string(2000000 - 6, '\n') + "pass 1\n",
+       "bad.zvrec:2000001: a recording has at most 2000000 lines"},
       {std::string(HEADER) + "key press P\n", "bad.zvrec:7: an event before the first 'pass' line"},
       {std::string(HEADER) + "pass 1\njump\n", "bad.zvrec:8: unknown event 'jump'"},
       {std::string(HEADER) + "pass 1\nkey press\n", "bad.zvrec:8: 'key' takes an action and a key"},
@@ -215,6 +237,71 @@ TEST(Recording, RefusesADamagedRecordingWithItsLine) {
     std::string error;
     EXPECT_FALSE(readRecording(text, "bad.zvrec", recording, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+// A recording without its end line (the game killed, the disk full) plays to its last
+// whole pass and says it was cut short: a line cut in the middle is no line, and a pass
+// cut in one of its events is no pass.
+TEST(Recording, ACutRecordingKeepsItsWholePasses) {
+  const struct {
+    std::string body;
+    size_t passes;
+    long long passCount;
+    std::string note;
+  } cases[] = {
+      {"", 0, 0, "cut.zvrec:7: cut short, no 'end' line: played to pass 0"},
+      {"pass 3\nkey press P\n", 1, 3, "cut.zvrec:9: cut short, no 'end' line: played to pass 3"},
+      {"pass 3\nkey press P\npass 9\nmo", 1, 8,
+       "cut.zvrec:10: cut short, no 'end' line: played to pass 8"},
+      {"pass 3\nkey press P\npass 9\nmouse move 1.5", 1, 8,
+       "cut.zvrec:10: cut short, no 'end' line: played to pass 8"},
+      {"pass 3\nkey press P\npas", 1, 3, "cut.zvrec:9: cut short, no 'end' line: played to pass 3"},
+      {"pass 3\nkey press P\nend 9", 1, 3,
+       "cut.zvrec:9: cut short, no 'end' line: played to pass 3"},
+      {"pass 3\nk", 0, 2, "cut.zvrec:8: cut short, no 'end' line: played to pass 2"},
+  };
+  for (const auto &c : cases) {
+    std::istringstream text(std::string(HEADER) + c.body);
+    Recording recording;
+    std::string error;
+    ASSERT_TRUE(readRecording(text, "cut.zvrec", recording, error)) << c.body << error;
+    EXPECT_EQ(recording.passes.size(), c.passes) << c.body;
+    EXPECT_EQ(recording.passCount, c.passCount) << c.body;
+    EXPECT_EQ(recording.cutShort, c.note) << c.body;
+  }
+  std::istringstream whole(std::string(HEADER) + "end 4\n");
+  Recording recording;
+  std::string error;
+  ASSERT_TRUE(readRecording(whole, "whole.zvrec", recording, error)) << error;
+  EXPECT_EQ(recording.cutShort, "");
+}
+
+// Only a regular file is read: a directory, a device or a FIFO is refused before a byte
+// is read (a FIFO with no writer would wait for ever, /dev/zero never ends).
+TEST(Recording, RefusesWhatIsNotARegularFile) {
+  TestEngine::Options options;
+  options.startUp = false;
+  TestEngine engine(options);
+  std::filesystem::create_directory("folder.zvrec");
+  const struct {
+    std::string file;
+    std::string error;
+  } cases[] = {
+      {"folder.zvrec", "folder.zvrec: a directory, not a recording"},
+      {"/dev/zero", "/dev/zero: not a regular file (a FIFO, a device), not a recording"},
+#ifndef _WIN32
+      {"fifo.zvrec", "fifo.zvrec: not a regular file (a FIFO, a device), not a recording"},
+#endif
+  };
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo("fifo.zvrec", 0600), 0);
+#endif
+  for (const auto &c : cases) {
+    Recording recording;
+    std::string error;
+    EXPECT_FALSE(readRecordingFile(c.file, recording, error));
+    EXPECT_EQ(error, c.error);
   }
 }
 
