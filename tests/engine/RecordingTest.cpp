@@ -6,6 +6,7 @@
 #include <zv/EventMouse.h>
 #include <zv/GameManager.h>
 #include <zv/Object.h>
+#include <zv/Recorder.h>
 #include <zv/Recording.h>
 #include <zv/ReplayInput.h>
 
@@ -14,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -136,19 +139,105 @@ TEST(Recording, ReplayEndsAfterTheLastRecordedPass) {
   EXPECT_TRUE(GameManager::getInstance().getGameOver());
 }
 
+// A recording that cannot be made (no such folder, a directory, a device) is said once
+// in the log and on standard error, and the game plays on unrecorded.
 TEST(Recording, AFileThatCannotBeWrittenLeavesTheGameUnrecorded) {
+  const struct {
+    std::string file;
+    std::string reason;
+  } cases[] = {
+      {"no-such-folder/game.zvrec", "No such file or directory"},
+      {"folder.zvrec", "a directory"},
+#ifndef _WIN32
+      {"/dev/full", "not a regular file"},
+#endif
+  };
+  for (const auto &c : cases) {
+    TestEngine::Options options;
+    options.startUp = false;
+    TestEngine engine(options);
+    std::filesystem::create_directory("folder.zvrec");
+    Settings settings = engine.takeSettings();
+    settings.recordFile = c.file;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
+    engine.input().queueKeyPress(P);
+    engine.pass();
+    GameManager::getInstance().shutDown();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string line = "cannot write the recording " + c.file + ": " + c.reason;
+    EXPECT_EQ(said, "The game is not recorded: " + line + "\n");
+    EXPECT_NE(readAll("zorvan.log").find(line), std::string::npos) << c.file;
+    EXPECT_EQ(Recorder::getLastOutcome(), Recorder::UNWRITTEN);
+    EXPECT_TRUE(std::filesystem::is_directory("folder.zvrec"));
+  }
+}
+
+// A recording is written under its part name and takes its own only when whole: the
+// file of that name holds the last game or nothing, never a game cut short.
+TEST(Recording, IsRenamedWhenWholeAndKeptAsAPartWhenCut) {
   TestEngine::Options options;
   options.startUp = false;
   TestEngine engine(options);
+  std::ofstream("game.zvrec") << "the game before\n";
   Settings settings = engine.takeSettings();
-  settings.recordFile = "no-such-folder/game.zvrec";
+  settings.recordFile = "game.zvrec";
   ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
   engine.input().queueKeyPress(P);
-  engine.pass();
+  engine.passes(2);
+  EXPECT_EQ(readAll("game.zvrec"), "the game before\n") << "no half game under its name";
+  EXPECT_NE(readAll("game.zvrec.part").find("pass 1\nkey press P\n"), std::string::npos);
   GameManager::getInstance().shutDown();
-  EXPECT_NE(readAll("zorvan.log").find("cannot write the recording no-such-folder/game.zvrec"),
-            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("game.zvrec.part"));
+  EXPECT_NE(readAll("game.zvrec").find("pass 1\nkey press P\nend 2\n"), std::string::npos);
+  EXPECT_EQ(Recorder::getLastOutcome(), Recorder::WHOLE);
 }
+
+#ifndef _WIN32
+// A disk that fills during the game (here a file size limit) cuts the recording: said
+// once in the log and on standard error, the game plays on, the older game under the
+// name goes, and what was written is kept under the part name, readable to its last
+// whole pass.
+TEST(Recording, AFullDiskCutsTheRecordingAndSaysSo) {
+  TestEngine::Options options;
+  options.startUp = false;
+  TestEngine engine(options);
+  std::ofstream("game.zvrec") << "the game before\n";
+  Settings settings = engine.takeSettings();
+  settings.recordFile = "game.zvrec";
+  ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
+  struct rlimit before;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit limit = before;
+  limit.rlim_cur = 2048;
+  void (*const xfsz)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 200; ++i) {
+    engine.input().queuePointerMove(100 + i, 50);
+    engine.pass();
+  }
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, xfsz);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(GameManager::getInstance().getGameOver());
+  GameManager::getInstance().shutDown();
+  EXPECT_EQ(said, "The game is no longer recorded: the recording game.zvrec could not be written: "
+                  "File too large; what was recorded is in game.zvrec.part\n");
+  EXPECT_NE(readAll("zorvan.log")
+                .find("the recording game.zvrec could not be written: File too "
+                      "large; what was recorded is in game.zvrec.part"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("game.zvrec")) << "the game before is no longer there";
+  EXPECT_EQ(Recorder::getLastOutcome(), Recorder::CUT);
+  Recording recording;
+  std::string error;
+  ASSERT_TRUE(readRecordingFile("game.zvrec.part", recording, error)) << error;
+  EXPECT_NE(recording.cutShort, "");
+  EXPECT_GT(recording.passCount, 10);
+  EXPECT_LT(recording.passCount, 200);
+}
+#endif
 
 TEST(Recording, EveryEventReadsBackAsItself) {
   const std::string events = "key press SPACE\nkey release NUM0\nkey down UNDEFINED\n"
