@@ -62,11 +62,16 @@ void makeWakePipe() {
   wakeWrite = ends[1];
 }
 
+void drainWakePipe() {
+  char bytes[16];
+  while (wakeRead >= 0 && read(wakeRead, bytes, sizeof bytes) > 0) {
+  }
+}
+
 } // namespace
 
-// A stop signal ends the sleep at once: one that comes during it, or one that came since
-// the last sleep a signal ended, so that the loop's sleep after a pass in which a signal
-// came is no sleep, and the program's final wait after it is whole.
+// A stop signal ends the sleep at once: one that comes during it, or one that came
+// before it and has not been looked at (getStopSignal()) since.
 void SystemPlatform::sleepMilliseconds(long milliseconds) {
   if (milliseconds <= 0)
     return;
@@ -82,9 +87,7 @@ void SystemPlatform::sleepMilliseconds(long milliseconds) {
   for (long long left = milliseconds; left > 0; left = end - getMonotonicMilliseconds()) {
     pollfd wake = {wakeRead, POLLIN, 0};
     if (poll(&wake, 1, static_cast<int>(left)) > 0) {
-      char bytes[16];
-      while (read(wakeRead, bytes, sizeof bytes) > 0) {
-      }
+      drainWakePipe();
       return;
     }
   }
@@ -129,7 +132,10 @@ void SystemPlatform::catchStopSignals() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
+// A signal looked at here has been seen: it no longer cuts a sleep short.
 int SystemPlatform::getStopSignal() {
+  if (stopSignal != 0)
+    drainWakePipe();
   return stopSignal;
 }
 
