@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,7 +105,12 @@ TEST(Options, TellsTheVersionAndEveryKey) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(zorvanProgram(2, version), 0);
   const std::string told = testing::internal::GetCapturedStdout();
-  EXPECT_TRUE(std::regex_match(told, std::regex("zorvan [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << told;
+  // "zorvan 1.2.3": the name, a blank, three numbers between dots, a line end.
+  const std::string number = told.substr(7, told.size() - 8);
+  EXPECT_EQ(told.substr(0, 7), "zorvan ");
+  EXPECT_EQ(told.back(), '\n');
+  EXPECT_EQ(number.find_first_not_of("0123456789."), std::string::npos) << told;
+  EXPECT_EQ(std::count(number.begin(), number.end(), '.'), 2) << told;
 
   const char *help[] = {"zorvan", "--help"};
   testing::internal::CaptureStdout();
