@@ -141,11 +141,13 @@ if ((quick == 0)); then
   configure fuzz
   # Everything the preset configures builds, the game included, not only the fuzzers.
   cmake --build --preset fuzz -j "$jobs"
-  # fuzz TARGET: one fuzzer for its time. New inputs go to a scratch copy of the seeds;
-  # the committed corpus is only read. The fuzzer runs in a directory of its own, where
-  # crash, leak and timeout inputs are kept for a look afterwards.
+  # fuzz TARGET MAX_LEN: one fuzzer for its time, on inputs up to MAX_LEN bytes, past
+  # its reader's limits. New inputs go to a scratch copy of the seeds, with a seed made
+  # here for each that is too large to keep in the tree; the committed corpus is only
+  # read. The fuzzer runs in a directory of its own, where crash, leak and timeout inputs
+  # are kept for a look afterwards.
   fuzz() {
-    local target=$1 work=$root_dir/build/fuzz/work-$1 status=0
+    local target=$1 max_len=$2 work=$root_dir/build/fuzz/work-$1 status=0
     [[ -d fuzz/corpus/$target ]] || {
       echo "test.sh: the seed corpus fuzz/corpus/$target is missing" >&2
       return 1
@@ -153,10 +155,18 @@ if ((quick == 0)); then
     rm -rf "$work"
     mkdir -p "$work/corpus" "$work/artifacts"
     cp -R "fuzz/corpus/$target/." "$work/corpus/"
+    case $target in
+      # A sprite row longer than the reader keeps (64 KiB).
+      sprite) { printf 'frames 1\nwidth 1\nheight 1\ncolor red\n'; head -c 70000 /dev/zero | tr '\0' '*'
+        printf '\nend\neof\n'; } >"$work/corpus/row-past-the-limit.txt" ;;
+      # A recording of more lines than a recording may have (2,000,000).
+      recording) { sed -n '1,6p' fuzz/corpus/recording/hand-written.zvrec; head -c 2000000 /dev/zero |
+        tr '\0' '\n'; } >"$work/corpus/lines-past-the-limit.zvrec" ;;
+    esac
     (
       cd "$work"
       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-        "$root_dir/build/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -timeout=5 \
+        "$root_dir/build/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -timeout=5 -max_len="$max_len" \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
         "$work/corpus" "$root_dir/fuzz/corpus/$target" >"$work/output.txt" 2>&1
     ) || status=$?
@@ -173,13 +183,13 @@ if ((quick == 0)); then
   }
   # Two side by side on two cores, the third after the first of them: the stage lasts
   # two fuzzers' time, not three.
-  fuzz sprite &
+  fuzz sprite 70000 &
   first=$!
-  fuzz recording &
+  fuzz recording 2100000 &
   second=$!
   failed=0
   wait "$first" || failed=1
-  fuzz sound || failed=1
+  fuzz sound 65536 || failed=1
   wait "$second" || failed=1
   ((failed == 0)) || exit 1
   end

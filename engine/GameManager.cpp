@@ -118,6 +118,9 @@ void GameManager::run() {
     long long elapsed = platform.getMonotonicMilliseconds() - start;
     if (elapsed < 0)
       elapsed = 0;
+    // After a signal to end the pass is not slept out, however long a pass is.
+    if (platform.getStopSignal() != 0)
+      continue;
     if (elapsed < frameTime)
       platform.sleepMilliseconds(static_cast<long>(frameTime - elapsed));
     else

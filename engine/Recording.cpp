@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -134,16 +135,33 @@ template <typename T> bool parseNumber(const std::string &word, T &value) {
   return result.ec == std::errc() && result.ptr == end;
 }
 
-// A recording's lines, read one at a time, with the number of the last one read.
+// What reading a line gave.
+enum class Read {
+  WORDS,  // a line of words
+  END,    // the end of the text
+  CUT,    // a last line without its line end: the file was cut short in it
+  FAILED, // a line too long, or too many: the error says which
+};
+
+// A recording's lines, read one at a time, with the number of the last one read. No line
+// is held longer than the longest a recording has, and no more lines are read than a
+// recording may have.
 class LineReader {
 public:
   LineReader(std::istream &stream, const std::string &source) : in(stream), name(source) {}
 
-  // The next line that is neither empty nor a comment, cut into words; false at the end.
-  bool next(std::vector<std::string> &words) {
+  // The next line that is neither empty nor a comment, cut into words.
+  Read next(std::vector<std::string> &words, std::string &error) {
     std::string line;
-    while (std::getline(in, line)) {
-      ++number;
+    for (;;) {
+      if (number >= RECORDING_MAX_LINES) {
+        ++number;
+        fail(error, "a recording has at most " + std::to_string(RECORDING_MAX_LINES) + " lines");
+        return Read::FAILED;
+      }
+      const Read read = nextLine(line, error);
+      if (read != Read::WORDS)
+        return read;
       if (!line.empty() && line.back() == '\r')
         line.pop_back();
       if (line.empty() || line[0] == '#')
@@ -153,10 +171,8 @@ public:
       for (std::string word; split >> word;)
         words.push_back(word);
       if (!words.empty())
-        return true;
+        return Read::WORDS;
     }
-    ++number;
-    return false;
   }
 
   bool fail(std::string &error, const std::string &what) const {
@@ -164,19 +180,61 @@ public:
     return false;
   }
 
+  // The last line, when it had no line end.
+  const std::string &getCut() const { return cut; }
+
 private:
+  // One line, without its line end.
+  Read nextLine(std::string &line, std::string &error) {
+    ++number;
+    line.clear();
+    for (char c; in.get(c);) {
+      if (c == '\n')
+        return Read::WORDS;
+      if (line.size() >= static_cast<size_t>(RECORDING_MAX_LINE_LENGTH)) {
+        fail(error,
+             "a line longer than " + std::to_string(RECORDING_MAX_LINE_LENGTH) + " characters");
+        return Read::FAILED;
+      }
+      line += c;
+    }
+    if (line.empty())
+      return Read::END;
+    cut = line;
+    return Read::CUT;
+  }
+
   std::istream &in;
   const std::string &name;
   long long number = 0;
+  std::string cut;
 };
+
+// The next header line; false with error set when there is none, or it was cut short.
+bool nextHeaderLine(LineReader &lines, std::vector<std::string> &words, const char *expected,
+                    std::string &error) {
+  switch (lines.next(words, error)) {
+  case Read::WORDS:
+    return true;
+  case Read::END:
+    return lines.fail(error, expected);
+  case Read::CUT:
+    return lines.fail(error, "the recording is cut short in its header");
+  case Read::FAILED:
+    break;
+  }
+  return false;
+}
 
 // One header line: its keyword and so many numbers.
 template <typename T>
 bool readHeaderLine(LineReader &lines, const char *keyword, T *values, size_t count,
                     std::string &error) {
   std::vector<std::string> words;
-  if (!lines.next(words))
-    return lines.fail(error, std::string("the recording ends before its '") + keyword + "' line");
+  if (!nextHeaderLine(lines, words,
+                      (std::string("the recording ends before its '") + keyword + "' line").c_str(),
+                      error))
+    return false;
   if (words[0] != keyword)
     return lines.fail(error, std::string("'") + keyword + "' expected, not '" + words[0] + "'");
   if (words.size() != count + 1)
@@ -190,13 +248,19 @@ bool readHeaderLine(LineReader &lines, const char *keyword, T *values, size_t co
 
 bool readHeader(LineReader &lines, RecordingHeader &header, std::string &error) {
   std::vector<std::string> words;
-  if (!lines.next(words) || words[0] != "zvrec" || words.size() != 2)
-    return lines.fail(error, "not a recording: it must begin with 'zvrec 1'");
+  const char NOT_A_RECORDING[] = "not a recording: it must begin with 'zvrec 1'";
+  if (!nextHeaderLine(lines, words, NOT_A_RECORDING, error))
+    return false;
+  if (words[0] != "zvrec" || words.size() != 2)
+    return lines.fail(error, NOT_A_RECORDING);
   if (!parseNumber(words[1], header.format) || header.format != RECORDING_FORMAT)
     return lines.fail(error, "a recording of format " + words[1] + ", this engine reads format " +
                                  std::to_string(RECORDING_FORMAT) + " only");
-  if (!lines.next(words) || words[0] != "engine" || words.size() != 2)
-    return lines.fail(error, "'engine' and the engine's version expected");
+  const char ENGINE_EXPECTED[] = "'engine' and the engine's version expected";
+  if (!nextHeaderLine(lines, words, ENGINE_EXPECTED, error))
+    return false;
+  if (words[0] != "engine" || words.size() != 2)
+    return lines.fail(error, ENGINE_EXPECTED);
   if (!isVersion(words[1]))
     return lines.fail(error, "'" + words[1] + "' is not a version: numbers and dots, as 0.2.0");
   header.engine = words[1];
@@ -215,6 +279,19 @@ bool readHeader(LineReader &lines, RecordingHeader &header, std::string &error) 
   if (header.columns < 1 || header.rows < 1 || header.widthPixels < 1 || header.heightPixels < 1 ||
       header.passMilliseconds < 1)
     return lines.fail(error, "sizes and the pass length must be at least 1");
+  if (header.widthPixels > RECORDING_MAX_WIDTH_PIXELS ||
+      header.heightPixels > RECORDING_MAX_HEIGHT_PIXELS)
+    return lines.fail(error, "a desktop of " + std::to_string(header.widthPixels) + " x " +
+                                 std::to_string(header.heightPixels) +
+                                 " pixels, larger than the largest, " +
+                                 std::to_string(RECORDING_MAX_WIDTH_PIXELS) + " x " +
+                                 std::to_string(RECORDING_MAX_HEIGHT_PIXELS));
+  if (header.columns > header.widthPixels || header.rows > header.heightPixels)
+    return lines.fail(error, "more cells than pixels");
+  if (header.passMilliseconds > RECORDING_MAX_PASS_MILLISECONDS)
+    return lines.fail(error, "a pass of " + std::to_string(header.passMilliseconds) +
+                                 " milliseconds, longer than the longest, " +
+                                 std::to_string(RECORDING_MAX_PASS_MILLISECONDS));
   return true;
 }
 
@@ -315,13 +392,41 @@ std::string RecordingHeader::toText() const {
          "\npass-milliseconds " + std::to_string(passMilliseconds) + "\n";
 }
 
+namespace {
+
+// A recording cut short keeps what it has up to its last whole pass: all of it when it
+// ends with a whole line or was cut in a 'pass' or 'end' line, and the passes before the
+// last one when it was cut in one of that pass's events (the passes between the two had
+// no input).
+void cutShort(const LineReader &lines, Read read, Recording &recording) {
+  const char first = read == Read::CUT ? lines.getCut()[0] : ' ';
+  const bool inEvent = first == 'k' || first == 'm' || first == 'c';
+  if (inEvent && !recording.passes.empty()) {
+    recording.passCount = recording.passes.back().number - 1;
+    recording.passes.pop_back();
+  } else {
+    recording.passCount = recording.passes.empty() ? 0 : recording.passes.back().number;
+  }
+  lines.fail(recording.cutShort,
+             "cut short, no 'end' line: played to pass " + std::to_string(recording.passCount));
+}
+
+} // namespace
+
 bool readRecording(std::istream &in, const std::string &name, Recording &recording,
                    std::string &error) {
   LineReader lines(in, name);
   if (!readHeader(lines, recording.header, error))
     return false;
   std::vector<std::string> words;
-  while (lines.next(words)) {
+  for (;;) {
+    const Read read = lines.next(words, error);
+    if (read == Read::FAILED)
+      return false;
+    if (read != Read::WORDS) {
+      cutShort(lines, read, recording);
+      return true;
+    }
     if (words[0] == "pass" || words[0] == "end") {
       long long number = 0;
       if (words.size() != 2 || !parseNumber(words[1], number))
@@ -335,7 +440,10 @@ bool readRecording(std::istream &in, const std::string &name, Recording &recordi
           return lines.fail(error, "the end, pass " + words[1] + ", comes before pass " +
                                        std::to_string(last));
         recording.passCount = number;
-        if (lines.next(words))
+        const Read after = lines.next(words, error);
+        if (after == Read::FAILED)
+          return false;
+        if (after != Read::END)
           return lines.fail(error, "'" + words[0] + "' after the end");
         return true;
       }
@@ -356,10 +464,21 @@ bool readRecording(std::istream &in, const std::string &name, Recording &recordi
       return false;
     recording.passes.back().events.push_back(event);
   }
-  return lines.fail(error, "the recording ends without its 'end' line: cut short?");
 }
 
 bool readRecordingFile(const std::string &fileName, Recording &recording, std::string &error) {
+  // Opening a FIFO would wait for a writer, and a device may never end: only a regular
+  // file is read.
+  std::error_code status;
+  const std::filesystem::file_status file = std::filesystem::status(fileName, status);
+  if (!status && std::filesystem::is_directory(file)) {
+    error = fileName + ": a directory, not a recording";
+    return false;
+  }
+  if (!status && !std::filesystem::is_regular_file(file)) {
+    error = fileName + ": not a regular file (a FIFO, a device), not a recording";
+    return false;
+  }
   std::ifstream in(fileName, std::ios::binary);
   if (!in) {
     error = fileName + ": cannot be opened: " + std::strerror(errno);

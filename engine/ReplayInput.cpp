@@ -88,6 +88,10 @@ void ReplayInput::beginPass() {
   // own to end it, ends here.
   if (isFinished())
     GameManager::getInstance().setGameOver(true);
+  // A replay stopped before its end ends as a closed window does, on the title screen
+  // too, so that the pass it stopped after is the last one drawn.
+  if (passes == getLastPass() && getLastPass() < recording.passCount)
+    closePending = true;
 }
 
 bool ReplayInput::pollEvent(WindowEvent &event) {
@@ -100,6 +104,7 @@ bool ReplayInput::pollEvent(WindowEvent &event) {
   WindowEvent own;
   while (window && window->pollEvent(own))
     if (own.kind == WindowEvent::CLOSED) {
+      windowClosed = true;
       event = own;
       return true;
     }

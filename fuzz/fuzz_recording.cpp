@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the recording reader, the way a replay meets a damaged,
-// cut-short or hand-edited recording. Whatever it reads, it either reads a whole
-// recording, which must then write back as the same events, or refuses with one line
-// that names the source and a line.
+// cut-short or hand-edited recording. Whatever it reads, it either reads a recording
+// (whole, or cut short to its last whole pass), which must then write back as the same
+// events, or refuses with one line that names the source and a line.
 
 #include <zv/Recording.h>
 
@@ -27,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const zv::RecordedEvent &event : pass.events)
       text += event.toLine() + "\n";
   }
-  text += "end " + std::to_string(recording.passCount) + "\n";
+  // A recording cut short writes back as one cut short: it may have played no pass.
+  if (recording.cutShort.empty())
+    text += "end " + std::to_string(recording.passCount) + "\n";
   std::istringstream again(text);
   zv::Recording reread;
   if (!zv::readRecording(again, "again", reread, error) ||

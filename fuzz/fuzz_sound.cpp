@@ -23,7 +23,9 @@ struct ScratchFile {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static const ScratchFile scratch;
-  static zv::Sound sound;
+  // Never destroyed: at exit SFML's error stream, which dropping a voice may write to,
+  // can be gone already.
+  static zv::Sound &sound = *new zv::Sound;
   const std::string &name = scratch.name;
   std::FILE *file = std::fopen(name.c_str(), "wb");
   if (!file)

@@ -8,12 +8,17 @@ const char LAST_GAME_RECORDING[] = "last-game.zvrec";
 
 // The usage text, for --help and after a bad option.
 extern const char USAGE[];
+// The program's name and version, for --version.
+extern const char VERSION[];
 
 struct Options {
   bool help = false;
-  std::string recordFile; // --record FILE: where the game's input goes, besides the last game
-  std::string replayFile; // --replay FILE: the recording played back
-  bool headless = false;  // --headless: the replay without a window, as fast as it goes
+  bool version = false;      // --version: the version, and nothing else
+  std::string recordFile;    // --record FILE: where the game's input goes, besides the last game
+  std::string replayFile;    // --replay FILE: the recording played back
+  bool headless = false;     // --headless: the replay without a window, as fast as it goes
+  std::string frameTextFile; // --frame-text FILE: a headless replay's last frame, as text
+  long long stopAt = 0;      // --stop-at PASS: the replay ends after that pass; 0: at its end
 };
 
 // Reads the arguments after the program's name; false with error set ("unknown option

@@ -2,10 +2,13 @@
 #include "Options.h"
 #include "RunLock.h"
 #include <zv/InputManager.h>
+#include <zv/LogManager.h>
 #include <zv/Platform.h>
+#include <zv/Recorder.h>
 #include <zv/Recording.h>
 #include <zv/ReplayInput.h>
 #include <zv/Settings.h>
+#include <zv/SoundDevice.h>
 #include <zv/testing/ManualPlatform.h>
 #include <zv/testing/MemorySurface.h>
 
@@ -17,61 +20,198 @@
 #include <system_error>
 #include <utility>
 
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
-// The headless replay's log, apart from the log of a game that may be running here.
-const char REPLAY_LOG[] = "zorvan-replay.log";
+// A headless replay's log, apart from the log of a game that may be running here and
+// from the log of another replay: named after the process, and gone once printed.
+std::string replayLogName() {
+#ifdef _WIN32
+  const int process = _getpid();
+#else
+  const int process = static_cast<int>(getpid());
+#endif
+  return "zorvan-replay-" + std::to_string(process) + ".log";
+}
+
+// Sounds that play nowhere: a headless replay opens no sound device.
+class SilentSound : public zv::SoundDevice {
+public:
+  std::unique_ptr<zv::Voice> load(const std::string &) override {
+    return std::make_unique<SilentVoice>(voices);
+  }
+  int getVoiceCount() const override { return *voices; }
+
+private:
+  class SilentVoice : public zv::Voice {
+  public:
+    explicit SilentVoice(std::shared_ptr<int> count) : held(std::move(count)) { ++*held; }
+    ~SilentVoice() override { --*held; }
+    SilentVoice(const SilentVoice &) = delete;
+    SilentVoice &operator=(const SilentVoice &) = delete;
+    void play() override {}
+    void stop() override {}
+
+  private:
+    std::shared_ptr<int> held;
+  };
+
+  std::shared_ptr<int> voices = std::make_shared<int>(0);
+};
+
+// The file's name from the root, links followed as far as they exist.
+std::filesystem::path fullName(const std::string &file, std::error_code &error) {
+  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+  if (error)
+    return {};
+  return std::filesystem::weakly_canonical(absolute, error).lexically_normal();
+}
+
+// Whether both names are one file, whether it exists yet or not.
+bool sameFile(const std::string &a, const std::string &b) {
+  std::error_code error;
+  if (std::filesystem::equivalent(a, b, error))
+    return true;
+  const std::filesystem::path first = fullName(a, error);
+  if (error)
+    return false;
+  const std::filesystem::path second = fullName(b, error);
+  return !error && first == second;
+}
+
+// The game recorded in FILE is kept as the last game too, written whole or not at all. A
+// recording that is not whole leaves no last game: the one there is of the game before.
+void keepAsLastGame(const std::string &file) {
+  std::error_code error;
+  if (zv::Recorder::getLastOutcome() != zv::Recorder::WHOLE) {
+    if (std::filesystem::remove(LAST_GAME_RECORDING, error))
+      std::fprintf(stderr, "zorvan: %s is removed: it held the game before this one\n",
+                   LAST_GAME_RECORDING);
+    return;
+  }
+  const std::string part = zv::Recorder::partName(LAST_GAME_RECORDING);
+  std::filesystem::copy_file(file, part, std::filesystem::copy_options::overwrite_existing, error);
+  if (!error)
+    std::filesystem::rename(part, LAST_GAME_RECORDING, error);
+  if (!error)
+    return;
+  std::fprintf(stderr, "zorvan: the game is not kept as %s: %s\n", LAST_GAME_RECORDING,
+               error.message().c_str());
+  std::filesystem::remove(part, error);
+  std::filesystem::remove(LAST_GAME_RECORDING, error);
+}
 
 int play(const Options &options) {
+  const std::string file = options.recordFile.empty() ? LAST_GAME_RECORDING : options.recordFile;
+  if (sameFile(file, zv::LOGFILE_NAME)) {
+    std::fprintf(stderr, "zorvan: %s: the game's log is written there, not a recording\n",
+                 file.c_str());
+    return 2;
+  }
   if (!holdRunDirectory())
     return 1;
   zv::Settings settings;
-  settings.recordFile = options.recordFile.empty() ? LAST_GAME_RECORDING : options.recordFile;
+  settings.recordFile = file;
   const int result = zorvanMain(std::move(settings), true);
-  if (!options.recordFile.empty()) {
-    std::error_code error;
-    std::filesystem::copy_file(options.recordFile, LAST_GAME_RECORDING,
-                               std::filesystem::copy_options::overwrite_existing, error);
-  }
+  if (!sameFile(file, LAST_GAME_RECORDING))
+    keepAsLastGame(file);
   return result;
 }
 
-// A replay that ended before the recording did was no replay of it: the game took
-// another turn.
-int finished(const std::string &file, const zv::ReplayInput &input, long long passes) {
+// How the replay ended, on standard error, and the exit code: 0 when it played to its
+// end, was closed or stopped by a signal; 1 when the game did not start or ended before
+// the recording did (the game took another turn).
+int finished(const std::string &file, const zv::ReplayInput &input) {
+  const long long passes = input.getLastPass();
+  if (input.getPasses() == 0) {
+    std::fprintf(stderr, "zorvan: %s: the game did not start, nothing was replayed\n",
+                 file.c_str());
+    return 1;
+  }
   if (input.getPasses() >= passes)
     return 0;
+  if (input.isWindowClosed()) {
+    std::fprintf(stderr, "zorvan: %s: the replay's window was closed at pass %lld of %lld\n",
+                 file.c_str(), input.getPasses(), passes);
+    return 0;
+  }
+  if (const int signal = zv::Platform::get().getStopSignal()) {
+    std::fprintf(stderr, "zorvan: %s: the replay was stopped by signal %d at pass %lld of %lld\n",
+                 file.c_str(), signal, input.getPasses(), passes);
+    return 0;
+  }
   std::fprintf(stderr, "zorvan: %s: the game ended at pass %lld of the recording's %lld\n",
                file.c_str(), input.getPasses(), passes);
   return 1;
 }
 
+// The frame last shown, one line a row of cells; false (said on standard error) when
+// the file cannot be written.
+bool writeFrameText(const std::string &file, const zv::MemorySurface &surface) {
+  std::ofstream out(file, std::ios::binary);
+  for (int y = 0; out && y < surface.getRows(); ++y)
+    out << surface.row(y) << '\n';
+  out.close();
+  if (out)
+    return true;
+  std::fprintf(stderr, "zorvan: %s: the frame could not be written\n", file.c_str());
+  return false;
+}
+
+int replayHeadless(const Options &options, zv::Settings settings, const zv::ReplayInput &input,
+                   const zv::RecordingHeader &header) {
+  const std::string log = replayLogName();
+  auto clock = std::make_unique<zv::ManualPlatform>(header.widthPixels, header.heightPixels);
+  clock->setSleepsKept(false);
+  settings.platform = std::move(clock);
+  auto surface = std::make_unique<zv::MemorySurface>();
+  const zv::MemorySurface &frame = *surface;
+  settings.surface = std::move(surface);
+  settings.sound = std::make_unique<SilentSound>();
+  settings.logFile = log;
+  zorvanMain(std::move(settings), true);
+  std::fflush(stdout);
+  {
+    std::ifstream written(log);
+    std::cout << written.rdbuf() << std::flush;
+  }
+  std::error_code error;
+  std::filesystem::remove(log, error);
+  const int result = finished(options.replayFile, input);
+  if (!options.frameTextFile.empty() && !writeFrameText(options.frameTextFile, frame))
+    return result == 0 ? 1 : result;
+  return result;
+}
+
 int replay(const Options &options) {
+  if (!options.headless && sameFile(options.replayFile, zv::LOGFILE_NAME)) {
+    std::fprintf(stderr, "zorvan: %s: the replay's log is written there, not a recording\n",
+                 options.replayFile.c_str());
+    return 2;
+  }
   zv::Recording recording;
   std::string error;
   if (!zv::readRecordingFile(options.replayFile, recording, error)) {
     std::fprintf(stderr, "zorvan: %s\n", error.c_str());
     return 2;
   }
+  if (!recording.cutShort.empty())
+    std::fprintf(stderr, "zorvan: %s\n", recording.cutShort.c_str());
   const zv::RecordingHeader header = recording.header;
-  const long long passes = recording.passCount;
   zv::Settings settings;
   settings.seed = header.seed;
   settings.passMilliseconds = header.passMilliseconds;
   auto input = std::make_unique<zv::ReplayInput>(std::move(recording));
+  input->setLastPass(options.stopAt);
   const zv::ReplayInput &replayed = *input;
   settings.input = std::move(input);
-  if (options.headless) {
-    settings.platform =
-        std::make_unique<zv::ManualPlatform>(header.widthPixels, header.heightPixels);
-    settings.surface = std::make_unique<zv::MemorySurface>();
-    settings.logFile = REPLAY_LOG;
-    zorvanMain(std::move(settings), true);
-    std::fflush(stdout);
-    std::ifstream log(REPLAY_LOG);
-    std::cout << log.rdbuf() << std::flush;
-    return finished(options.replayFile, replayed, passes);
-  }
+  if (options.headless)
+    return replayHeadless(options, std::move(settings), replayed, header);
   if (!holdRunDirectory())
     return 1;
   // On a desktop of another size the game is played in a window of the recorded one.
@@ -80,7 +220,7 @@ int replay(const Options &options) {
       (width != header.widthPixels || height != header.heightPixels))
     settings.windowed = zv::PixelSize{header.widthPixels, header.heightPixels};
   zorvanMain(std::move(settings), true);
-  return finished(options.replayFile, replayed, passes);
+  return finished(options.replayFile, replayed);
 }
 
 } // namespace
@@ -94,6 +234,10 @@ int zorvanProgram(int argc, const char *const *argv) {
   }
   if (options.help) {
     std::fputs(USAGE, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::fputs(VERSION, stdout);
     return 0;
   }
   return options.replayFile.empty() ? play(options) : replay(options);

@@ -25,7 +25,8 @@ long long ManualPlatform::getMonotonicMilliseconds() {
 }
 
 void ManualPlatform::sleepMilliseconds(long milliseconds) {
-  sleeps.push_back(milliseconds);
+  if (sleepsKept)
+    sleeps.push_back(milliseconds);
   if (milliseconds > 0)
     now += milliseconds;
 }

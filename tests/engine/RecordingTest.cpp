@@ -6,6 +6,7 @@
 #include <zv/EventMouse.h>
 #include <zv/GameManager.h>
 #include <zv/Object.h>
+#include <zv/Recorder.h>
 #include <zv/Recording.h>
 #include <zv/ReplayInput.h>
 
@@ -13,6 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -133,19 +141,105 @@ TEST(Recording, ReplayEndsAfterTheLastRecordedPass) {
   EXPECT_TRUE(GameManager::getInstance().getGameOver());
 }
 
+// A recording that cannot be made (no such folder, a directory, a device) is said once
+// in the log and on standard error, and the game plays on unrecorded.
 TEST(Recording, AFileThatCannotBeWrittenLeavesTheGameUnrecorded) {
+  const struct {
+    std::string file;
+    std::string reason;
+  } cases[] = {
+      {"no-such-folder/game.zvrec", "No such file or directory"},
+      {"folder.zvrec", "a directory"},
+#ifndef _WIN32
+      {"/dev/full", "not a regular file"},
+#endif
+  };
+  for (const auto &c : cases) {
+    TestEngine::Options options;
+    options.startUp = false;
+    TestEngine engine(options);
+    std::filesystem::create_directory("folder.zvrec");
+    Settings settings = engine.takeSettings();
+    settings.recordFile = c.file;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
+    engine.input().queueKeyPress(P);
+    engine.pass();
+    GameManager::getInstance().shutDown();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string line = "cannot write the recording " + c.file + ": " + c.reason;
+    EXPECT_EQ(said, "The game is not recorded: " + line + "\n");
+    EXPECT_NE(readAll("zorvan.log").find(line), std::string::npos) << c.file;
+    EXPECT_EQ(Recorder::getLastOutcome(), Recorder::UNWRITTEN);
+    EXPECT_TRUE(std::filesystem::is_directory("folder.zvrec"));
+  }
+}
+
+// A recording is written under its part name and takes its own only when whole: the
+// file of that name holds the last game or nothing, never a game cut short.
+TEST(Recording, IsRenamedWhenWholeAndKeptAsAPartWhenCut) {
   TestEngine::Options options;
   options.startUp = false;
   TestEngine engine(options);
+  std::ofstream("game.zvrec") << "the game before\n";
   Settings settings = engine.takeSettings();
-  settings.recordFile = "no-such-folder/game.zvrec";
+  settings.recordFile = "game.zvrec";
   ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
   engine.input().queueKeyPress(P);
-  engine.pass();
+  engine.passes(2);
+  EXPECT_EQ(readAll("game.zvrec"), "the game before\n") << "no half game under its name";
+  EXPECT_NE(readAll("game.zvrec.part").find("pass 1\nkey press P\n"), std::string::npos);
   GameManager::getInstance().shutDown();
-  EXPECT_NE(readAll("zorvan.log").find("cannot write the recording no-such-folder/game.zvrec"),
-            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("game.zvrec.part"));
+  EXPECT_NE(readAll("game.zvrec").find("pass 1\nkey press P\nend 2\n"), std::string::npos);
+  EXPECT_EQ(Recorder::getLastOutcome(), Recorder::WHOLE);
 }
+
+#ifndef _WIN32
+// A disk that fills during the game (here a file size limit) cuts the recording: said
+// once in the log and on standard error, the game plays on, the older game under the
+// name goes, and what was written is kept under the part name, readable to its last
+// whole pass.
+TEST(Recording, AFullDiskCutsTheRecordingAndSaysSo) {
+  TestEngine::Options options;
+  options.startUp = false;
+  TestEngine engine(options);
+  std::ofstream("game.zvrec") << "the game before\n";
+  Settings settings = engine.takeSettings();
+  settings.recordFile = "game.zvrec";
+  ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
+  struct rlimit before;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  struct rlimit limit = before;
+  limit.rlim_cur = 2048;
+  void (*const xfsz)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 200; ++i) {
+    engine.input().queuePointerMove(100 + i, 50);
+    engine.pass();
+  }
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, xfsz);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(GameManager::getInstance().getGameOver());
+  GameManager::getInstance().shutDown();
+  EXPECT_EQ(said, "The game is no longer recorded: the recording game.zvrec could not be written: "
+                  "File too large; what was recorded is in game.zvrec.part\n");
+  EXPECT_NE(readAll("zorvan.log")
+                .find("the recording game.zvrec could not be written: File too "
+                      "large; what was recorded is in game.zvrec.part"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("game.zvrec")) << "the game before is no longer there";
+  EXPECT_EQ(Recorder::getLastOutcome(), Recorder::CUT);
+  Recording recording;
+  std::string error;
+  ASSERT_TRUE(readRecordingFile("game.zvrec.part", recording, error)) << error;
+  EXPECT_NE(recording.cutShort, "");
+  EXPECT_GT(recording.passCount, 10);
+  EXPECT_LT(recording.passCount, 200);
+}
+#endif
 
 TEST(Recording, EveryEventReadsBackAsItself) {
   const std::string events = "key press SPACE\nkey release NUM0\nkey down UNDEFINED\n"
@@ -180,9 +274,26 @@ TEST(Recording, RefusesADamagedRecordingWithItsLine) {
        "bad.zvrec:4: 'cells' expected, not 'pixels'"},
       {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 960 600\npass-milliseconds 0\n",
        "bad.zvrec:6: sizes and the pass length must be at least 1"},
-      {std::string(HEADER), "bad.zvrec:7: the recording ends without its 'end' line: cut short?"},
-      {std::string(HEADER) + "pass 1\nkey press P\n",
-       "bad.zvrec:9: the recording ends without its 'end' line: cut short?"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 96",
+       "bad.zvrec:5: the recording is cut short in its header"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 2147483647 2147483647\n"
+       "pass-milliseconds 33\n",
+       "bad.zvrec:6: a desktop of 2147483647 x 2147483647 pixels, larger than the largest, "
+       "7680 x 4320"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 7681 4320\npass-milliseconds 33\n",
+       "bad.zvrec:6: a desktop of 7681 x 4320 pixels, larger than the largest, 7680 x 4320"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 7680 4321\npass-milliseconds 33\n",
+       "bad.zvrec:6: a desktop of 7680 x 4321 pixels, larger than the largest, 7680 x 4320"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 961 24\npixels 960 600\npass-milliseconds 33\n",
+       "bad.zvrec:6: more cells than pixels"},
+      {"zvrec 1\nengine 0.1.0\nseed 7\ncells 64 24\npixels 960 600\n"
+       "pass-milliseconds 100001\n",
+       "bad.zvrec:6: a pass of 100001 milliseconds, longer than the longest, 100000"},
+      {std::string(201, '0') + "\n", "bad.zvrec:1: a line longer than 200 characters"},
+      {std::string(HEADER) + "# " + std::string(199, 'x') + "\n",
+       "bad.zvrec:7: a line longer than 200 characters"},
+      {std::string(HEADER) + std::string(2000000 - 6, '\n') + "pass 1\n",
+       "bad.zvrec:2000001: a recording has at most 2000000 lines"},
       {std::string(HEADER) + "key press P\n", "bad.zvrec:7: an event before the first 'pass' line"},
       {std::string(HEADER) + "pass 1\njump\n", "bad.zvrec:8: unknown event 'jump'"},
       {std::string(HEADER) + "pass 1\nkey press\n", "bad.zvrec:8: 'key' takes an action and a key"},
@@ -217,6 +328,71 @@ TEST(Recording, RefusesADamagedRecordingWithItsLine) {
     std::string error;
     EXPECT_FALSE(readRecording(text, "bad.zvrec", recording, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+// A recording without its end line (the game killed, the disk full) plays to its last
+// whole pass and says it was cut short: a line cut in the middle is no line, and a pass
+// cut in one of its events is no pass.
+TEST(Recording, ACutRecordingKeepsItsWholePasses) {
+  const struct {
+    std::string body;
+    size_t passes;
+    long long passCount;
+    std::string note;
+  } cases[] = {
+      {"", 0, 0, "cut.zvrec:7: cut short, no 'end' line: played to pass 0"},
+      {"pass 3\nkey press P\n", 1, 3, "cut.zvrec:9: cut short, no 'end' line: played to pass 3"},
+      {"pass 3\nkey press P\npass 9\nmo", 1, 8,
+       "cut.zvrec:10: cut short, no 'end' line: played to pass 8"},
+      {"pass 3\nkey press P\npass 9\nmouse move 1.5", 1, 8,
+       "cut.zvrec:10: cut short, no 'end' line: played to pass 8"},
+      {"pass 3\nkey press P\npas", 1, 3, "cut.zvrec:9: cut short, no 'end' line: played to pass 3"},
+      {"pass 3\nkey press P\nend 9", 1, 3,
+       "cut.zvrec:9: cut short, no 'end' line: played to pass 3"},
+      {"pass 3\nk", 0, 2, "cut.zvrec:8: cut short, no 'end' line: played to pass 2"},
+  };
+  for (const auto &c : cases) {
+    std::istringstream text(std::string(HEADER) + c.body);
+    Recording recording;
+    std::string error;
+    ASSERT_TRUE(readRecording(text, "cut.zvrec", recording, error)) << c.body << error;
+    EXPECT_EQ(recording.passes.size(), c.passes) << c.body;
+    EXPECT_EQ(recording.passCount, c.passCount) << c.body;
+    EXPECT_EQ(recording.cutShort, c.note) << c.body;
+  }
+  std::istringstream whole(std::string(HEADER) + "end 4\n");
+  Recording recording;
+  std::string error;
+  ASSERT_TRUE(readRecording(whole, "whole.zvrec", recording, error)) << error;
+  EXPECT_EQ(recording.cutShort, "");
+}
+
+// Only a regular file is read: a directory, a device or a FIFO is refused before a byte
+// is read (a FIFO with no writer would wait for ever, /dev/zero never ends).
+TEST(Recording, RefusesWhatIsNotARegularFile) {
+  TestEngine::Options options;
+  options.startUp = false;
+  TestEngine engine(options);
+  std::filesystem::create_directory("folder.zvrec");
+  const struct {
+    std::string file;
+    std::string error;
+  } cases[] = {
+      {"folder.zvrec", "folder.zvrec: a directory, not a recording"},
+      {"/dev/zero", "/dev/zero: not a regular file (a FIFO, a device), not a recording"},
+#ifndef _WIN32
+      {"fifo.zvrec", "fifo.zvrec: not a regular file (a FIFO, a device), not a recording"},
+#endif
+  };
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo("fifo.zvrec", 0600), 0);
+#endif
+  for (const auto &c : cases) {
+    Recording recording;
+    std::string error;
+    EXPECT_FALSE(readRecordingFile(c.file, recording, error));
+    EXPECT_EQ(error, c.error);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,12 +66,60 @@ TEST(Options, RefusesWhatMakesNoSense) {
       {{"--record", "a", "--replay", "b"}, "'--record' and '--replay' do not go together"},
       {{"--headless"}, "'--headless' goes with '--replay FILE' only"},
       {{"--record", "a", "--headless"}, "'--headless' goes with '--replay FILE' only"},
+      {{"--replay", "a", "--frame-text", "f.txt"},
+       "'--frame-text' goes with '--replay FILE --headless' only"},
+      {{"--replay", "a", "--headless", "--frame-text"}, "'--frame-text' needs a file"},
+      {{"--replay", "a", "--headless", "--frame-text", ""}, "'--frame-text' needs a file"},
+      {{"--stop-at", "5"}, "'--stop-at' goes with '--replay FILE' only"},
+      {{"--replay", "a", "--stop-at"}, "'--stop-at' needs a pass"},
+      {{"--replay", "a", "--stop-at", "0"},
+       "'--stop-at' takes a pass from 1 to 100000000, not '0'"},
+      {{"--replay", "a", "--stop-at", "100000001"},
+       "'--stop-at' takes a pass from 1 to 100000000, not '100000001'"},
+      {{"--replay", "a", "--stop-at", "12x"},
+       "'--stop-at' takes a pass from 1 to 100000000, not '12x'"},
+      {{"--replay", "a", "--stop-at", ""}, "'--stop-at' takes a pass from 1 to 100000000, not ''"},
   };
   for (const auto &c : cases) {
     const Parsed parsed = parse(c.args);
     EXPECT_FALSE(parsed.ok);
     EXPECT_EQ(parsed.error, c.error);
   }
+}
+
+TEST(Options, ReadsTheFrameTextTheStopAndTheVersion) {
+  const Parsed parsed =
+      parse({"--replay", "a.zvrec", "--headless", "--frame-text", "frame.txt", "--stop-at", "300"});
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  EXPECT_EQ(parsed.options.frameTextFile, "frame.txt");
+  EXPECT_EQ(parsed.options.stopAt, 300);
+  const Parsed window = parse({"--replay", "a.zvrec", "--stop-at", "100000000"});
+  ASSERT_TRUE(window.ok) << window.error;
+  EXPECT_EQ(window.options.stopAt, 100000000);
+  EXPECT_TRUE(parse({"--version"}).options.version);
+}
+
+// --version answers as the installed launcher does; --help names every key of the game.
+TEST(Options, TellsTheVersionAndEveryKey) {
+  const char *version[] = {"zorvan", "--version"};
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(zorvanProgram(2, version), 0);
+  const std::string told = testing::internal::GetCapturedStdout();
+  // "zorvan 1.2.3": the name, a blank, three numbers between dots, a line end.
+  const std::string number = told.substr(7, told.size() - 8);
+  EXPECT_EQ(told.substr(0, 7), "zorvan ");
+  EXPECT_EQ(told.back(), '\n');
+  EXPECT_EQ(number.find_first_not_of("0123456789."), std::string::npos) << told;
+  EXPECT_EQ(std::count(number.begin(), number.end(), '.'), 2) << told;
+
+  const char *help[] = {"zorvan", "--help"};
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(zorvanProgram(2, help), 0);
+  const std::string usage = testing::internal::GetCapturedStdout();
+  const std::string keys = usage.substr(usage.find("\nKeys:\n"));
+  for (const char *key :
+       {"P", "Q", "1 2 3", "left button", "right button, Esc", "A D W S", "C", "Space", "F", "M"})
+    EXPECT_NE(keys.find(std::string("\n  ") + key + " "), std::string::npos) << key;
 }
 
 TEST(Options, BadOptionsAndARefusedRecordingEndWithCodeTwo) {

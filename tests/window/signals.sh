@@ -2,7 +2,8 @@
 # Ctrl+C in a terminal (SIGINT), SIGTERM and SIGHUP end the game as closing its window
 # does: a line in the log names the signal, the program waits out its three seconds and
 # exits with code 0, from play, from the title screen and during the three seconds the
-# program waits before it ends. A signal the game was started to ignore stays ignored.
+# program waits before it ends; a replay's pass of 100 s does not hold it. A signal the
+# game was started to ignore stays ignored.
 # shellcheck source=lib/window.bash
 source "$(dirname "$0")/lib/window.bash"
 zv_init "$@"
@@ -49,6 +50,23 @@ kill -s TERM "$ZV_GAME_PID"
 zv_seconds 20
 zv_expect_exit "$ZV_SECONDS" 0
 zv_log_has "INFO  GameManager::run() Signal 15 received: the game ends"
+
+# A signal ends the sleep of a pass at once, however long the pass.
+zv_note "case: SIGTERM in a replay's pass of 100 s"
+printf '%s\n' "zvrec 1" "engine 0.1.0" "seed 7" "cells 64 24" "pixels 960 600" \
+  "pass-milliseconds 100000" "end 5" >"$ZV_RUN/slow.zvrec"
+ZV_GAME_ARGS=(--replay slow.zvrec)
+zv_start_game
+zv_wait_window 60
+zv_wait_log "Started Up!" 60
+sleep 1
+kill -s TERM "$ZV_GAME_PID"
+zv_seconds 10
+zv_expect_exit "$ZV_SECONDS" 0
+zv_log_has "INFO  GameManager::run() Signal 15 received: the game ends"
+grep -q "zorvan: slow.zvrec: the replay was stopped by signal 15 at pass" "$ZV_RUN/game.out" ||
+  zv_fail "the replay does not say it was stopped:"$'\n'"$(cat "$ZV_RUN/game.out")"
+ZV_GAME_ARGS=()
 
 # A signal ignored by whoever started the game (here SIGINT, as nohup or a background job
 # of a script without job control leave it) stays ignored; SIGTERM still ends it.

@@ -16,7 +16,9 @@ public:
   virtual bool getDesktopSize(int &width, int &height) = 0;
   /// A clock that never goes back, in milliseconds from an arbitrary start.
   virtual long long getMonotonicMilliseconds() = 0;
-  /// Sleeps this many milliseconds; nothing for 0 or less.
+  /// Sleeps this many milliseconds; nothing for 0 or less. Where the stop signals are
+  /// caught, one that comes during the sleep, or came before it and was not looked at
+  /// since (getStopSignal()), ends it at once.
   virtual void sleepMilliseconds(long milliseconds) = 0;
   /// Asks for a 1 ms timer and sleep resolution; true when it was granted.
   virtual bool requestTimerResolution() = 0;

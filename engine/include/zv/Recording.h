@@ -18,6 +18,17 @@ namespace zv {
 const int RECORDING_FORMAT = 1;
 /// The longest recording read, in passes: about five weeks at 33 ms a pass.
 const long long RECORDING_MAX_PASSES = 100000000;
+/// The most lines a recording may have, comments and blank lines included: some hours of
+/// input in every pass, read in well under a second and about 100 MB.
+const long long RECORDING_MAX_LINES = 2000000;
+/// The longest line read, in characters, without its line end.
+const int RECORDING_MAX_LINE_LENGTH = 200;
+/// The largest desktop a recording may name, in pixels across and down.
+const int RECORDING_MAX_WIDTH_PIXELS = 7680;
+/// The largest desktop a recording may name, in pixels down.
+const int RECORDING_MAX_HEIGHT_PIXELS = 4320;
+/// The longest pass a recording may name, in milliseconds.
+const int RECORDING_MAX_PASS_MILLISECONDS = 100000;
 
 /// The engine's version, as its CMake package gives it ("0.2.0").
 const char *engineVersion();
@@ -80,20 +91,28 @@ struct RecordedPass {
   std::vector<RecordedEvent> events; ///< Its events, in delivery order.
 };
 
-/// A whole recording, as read from its file.
+/// A recording, as read from its file.
 struct Recording {
   RecordingHeader header;           ///< What it starts with.
   std::vector<RecordedPass> passes; ///< The passes that had input, in order.
   long long passCount = 0;          ///< How many passes the game played.
+  /// Empty for a whole recording. For one cut short (no `end` line: the game was killed,
+  /// or the disk filled), the line that says so ("game.zvrec:9: cut short, no 'end' line:
+  /// played to pass 3"): passes and passCount then hold what it has up to its last
+  /// whole pass.
+  std::string cutShort;
 };
 
 /// Reads a recording from text. On failure, error is one line naming the source and the
-/// line ("game.zvrec:7: unknown key 'NUM11'") and the recording is left incomplete.
-/// @return whether the whole recording was read
+/// line ("game.zvrec:7: unknown key 'NUM11'") and the recording is left incomplete. A
+/// recording cut short after its header is read up to its last whole pass, and its
+/// cutShort says so.
+/// @return whether the recording was read
 bool readRecording(std::istream &in, const std::string &name, Recording &recording,
                    std::string &error);
-/// Reads a recording from a file, as readRecording() reads text; an unreadable file is an
-/// error of its own.
+/// Reads a recording from a file, as readRecording() reads text. A file that cannot be
+/// opened, a directory and anything but a regular file (a FIFO, a device) are refused
+/// before anything is read.
 bool readRecordingFile(const std::string &fileName, Recording &recording, std::string &error);
 
 } // namespace zv

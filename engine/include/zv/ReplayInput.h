@@ -42,16 +42,28 @@ public:
 
   /// What the recording starts with.
   const RecordingHeader &getHeader() const { return recording.header; }
+  /// Ends the replay after this pass, when the recording goes on longer: the pass ends
+  /// with the window's close request, as when its user closes it.
+  void setLastPass(long long pass) { stopAt = pass; }
+  /// The pass the replay ends after: the recording's last, or the one setLastPass() gave
+  /// when that comes first.
+  long long getLastPass() const {
+    return stopAt > 0 && stopAt < recording.passCount ? stopAt : recording.passCount;
+  }
   /// The passes begun so far.
   long long getPasses() const { return passes; }
-  /// Whether every recorded pass has been played.
-  bool isFinished() const { return passes >= recording.passCount; }
+  /// Whether every pass to be replayed has been played.
+  bool isFinished() const { return passes >= getLastPass(); }
+  /// Whether the window's own close request came (the window was closed by its user).
+  bool isWindowClosed() const { return windowClosed; }
 
 private:
   Recording recording;
   size_t nextPass = 0;
   long long passes = 0;
   bool closePending = false;
+  long long stopAt = 0;
+  bool windowClosed = false;
   // The window's own input, read for its close request only; made at the first pass.
   std::unique_ptr<InputSource> window;
 };

@@ -11,8 +11,8 @@ namespace zv {
 
 /// The operating system's services as a test wants them: a clock that moves only when
 /// the game sleeps or the test advances it, a desktop of a given size, a fixed time of
-/// day and calendar, and stop signals on demand. It records every sleep and every timer
-/// resolution request.
+/// day and calendar, and stop signals on demand. It records every sleep (unless told not
+/// to, for a long run in constant memory) and every timer resolution request.
 class ManualPlatform : public Platform {
 public:
   /// A desktop of this size and a clock at 0; the time of day follows the clock from
@@ -43,7 +43,10 @@ public:
   /// As if this signal to end had just arrived.
   void setStopSignal(int number) { stopSignal = number; }
 
-  /// Every sleep asked for, in milliseconds, oldest first.
+  /// Whether every sleep is kept for getSleeps(), as it is unless told otherwise. A clock
+  /// that keeps none runs in constant memory however long the game: a headless replay's.
+  void setSleepsKept(bool kept) { sleepsKept = kept; }
+  /// Every sleep asked for while they were kept, in milliseconds, oldest first.
   const std::vector<long> &getSleeps() const { return sleeps; }
   /// How often a 1 ms timer resolution was asked for.
   int getResolutionRequests() const { return resolutionRequests; }
@@ -59,6 +62,7 @@ private:
   bool timeOfDayAvailable = true;
   long long calendarSeconds = 1;
   int stopSignal = 0;
+  bool sleepsKept = true;
   std::vector<long> sleeps;
   int resolutionRequests = 0;
   int resolutionReleases = 0;
