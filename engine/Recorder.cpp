@@ -55,6 +55,10 @@ bool Recorder::open(const std::string &fileName, const RecordingHeader &header) 
                  fileName.c_str(), unfit);
     return false;
   }
+  // The game before under this name goes: a game killed before its end leaves its part
+  // alone, never taken for the game before.
+  std::error_code error;
+  std::filesystem::remove(fileName, error);
   write(header.toText());
   flush();
   return file != nullptr;

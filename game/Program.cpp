@@ -85,15 +85,11 @@ bool sameFile(const std::string &a, const std::string &b) {
 }
 
 // The game recorded in FILE is kept as the last game too, written whole or not at all. A
-// recording that is not whole leaves no last game: the one there is of the game before.
+// recording that is not whole leaves no last game (the game before went as this began).
 void keepAsLastGame(const std::string &file) {
-  std::error_code error;
-  if (zv::Recorder::getLastOutcome() != zv::Recorder::WHOLE) {
-    if (std::filesystem::remove(LAST_GAME_RECORDING, error))
-      std::fprintf(stderr, "zorvan: %s is removed: it held the game before this one\n",
-                   LAST_GAME_RECORDING);
+  if (zv::Recorder::getLastOutcome() != zv::Recorder::WHOLE)
     return;
-  }
+  std::error_code error;
   const std::string part = zv::Recorder::partName(LAST_GAME_RECORDING);
   std::filesystem::copy_file(file, part, std::filesystem::copy_options::overwrite_existing, error);
   if (!error)
@@ -115,6 +111,11 @@ int play(const Options &options) {
   }
   if (!holdRunDirectory())
     return 1;
+  // The last game is this one or none: a game killed before its end leaves no older game
+  // under that name.
+  std::error_code error;
+  if (!sameFile(file, LAST_GAME_RECORDING))
+    std::filesystem::remove(LAST_GAME_RECORDING, error);
   zv::Settings settings;
   settings.recordFile = file;
   const int result = zorvanMain(std::move(settings), true);

@@ -176,7 +176,9 @@ TEST(Recording, AFileThatCannotBeWrittenLeavesTheGameUnrecorded) {
 }
 
 // A recording is written under its part name and takes its own only when whole: the
-// file of that name holds the last game or nothing, never a game cut short.
+// file of that name holds the last game or nothing, never a game cut short. The game
+// before goes as this one begins, so that a game killed leaves its part alone, not the
+// game before under the name of this one.
 TEST(Recording, IsRenamedWhenWholeAndKeptAsAPartWhenCut) {
   TestEngine::Options options;
   options.startUp = false;
@@ -187,7 +189,7 @@ TEST(Recording, IsRenamedWhenWholeAndKeptAsAPartWhenCut) {
   ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
   engine.input().queueKeyPress(P);
   engine.passes(2);
-  EXPECT_EQ(readAll("game.zvrec"), "the game before\n") << "no half game under its name";
+  EXPECT_FALSE(std::filesystem::exists("game.zvrec")) << "neither a half game nor the one before";
   EXPECT_NE(readAll("game.zvrec.part").find("pass 1\nkey press P\n"), std::string::npos);
   GameManager::getInstance().shutDown();
   EXPECT_FALSE(std::filesystem::exists("game.zvrec.part"));
