@@ -18,8 +18,8 @@ namespace zv {
 /// only when it is whole, so the file never holds a game cut short. A recording that
 /// cannot be written (no such folder, a directory, a full disk) is said once in the log
 /// and on standard error, and the game goes on unrecorded; what was written before a
-/// failed write is kept under partName(), and the file of the name, which would hold an
-/// older game, is removed.
+/// failed write is kept under partName(). The file of the name, which would hold an older
+/// game, goes as the recording begins, so that a game killed leaves its part alone.
 class Recorder {
 public:
   /// How a recording ended.
