@@ -206,7 +206,7 @@ zv_note "the tower goes to cell $tx,$ty ($near road cells near its words)"
 at() { zv_move $(($1 * 15)) $(($2 * 25)); }
 
 # money_shows VALUE: the money box shows VALUE.
-money_shows() { zv_box_shows "| Money $1 |" Y $((cols * 5 / 6)) $((rows - 2)); }
+money_shows() { zv_box_shows "| Money $1 |" Y $((cols * 5 / 6)) $((rows - 3)); }
 near_tower() { zv_show_cells $((tx - 7)) $((ty - 4)) $((tx + 10)) $((ty + 4)); }
 
 # Gun tower: 1, then the left button pressed on the place and held a moment. It costs 80,
@@ -283,8 +283,8 @@ done
 zv_note "the shots are heard: $ZV_LOUD bytes of sound so far"
 
 # Over the tower, with no kind chosen, the reticle shows the tower's reach, a ring of
-# white dots 10 cells around it, and the next level's price left of the reticle: 180 in
-# red, more than the money holds.
+# white dots 10 cells around it, and in its panel, below or above it, the next level's
+# price: "Next level, 180" and what it brings in red, more than the money holds.
 at "$tx" "$ty"
 sleep 0.3
 take ring
@@ -298,8 +298,12 @@ if ! zv_lit "$ring_shot" $((tx + 10)) "$ty" $((tx + 10)) "$ty" ||
   ! zv_lit "$ring_shot" $((tx - 2)) "$ry" $((tx + 2)) "$ry"; then
   zv_fail "no ring of dots 10 cells around the tower at $tx,$ty ($ring_shot)"
 fi
-zv_count_cells R $((tx - 6)) "$ty" $((tx - 3)) "$ty"
-((ZV_COUNT == 4)) || zv_fail "no red '-180' left of the reticle over the tower:"$'\n'"$(near_tower)"
+zv_count_cells R 0 $((ty + 2)) $((cols - 1)) $((ty + 9))
+below=$ZV_COUNT
+# (below the Health box, red too)
+zv_count_cells R 0 $((ty - 9 < 3 ? 3 : ty - 9)) $((cols - 1)) $((ty - 2))
+((below + ZV_COUNT >= 15)) ||
+  zv_fail "no red next level's price by the reticle over the tower:"$'\n'"$(cat "$ZV_CELLS")"
 zv_note "over the tower: its range ring and its next price in red ($ring_shot)"
 
 # A build refused for its place: with 1 chosen just under the road's upper kerb, 4 or more

@@ -1,0 +1,122 @@
+#include "ScreenSpace.h"
+
+#include "OverviewMap.h"
+#include <zv/ViewObject.h>
+#include <zv/WorldManager.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+zv::Box blockBox(zv::Vector topLeft, int columns, int rows) {
+  return zv::Box(
+      topLeft - zv::Vector(0.5f, 0.5f),
+      topLeft + zv::Vector(static_cast<float>(columns) - 0.5f, static_cast<float>(rows) - 0.5f));
+}
+
+bool overlapsInside(const zv::Box &a, const zv::Box &b) {
+  return a.corner.x < b.farCorner.x && b.corner.x < a.farCorner.x && a.corner.y < b.farCorner.y &&
+         b.corner.y < a.farCorner.y;
+}
+
+// So far from low to high that length still fits; low when it does not fit at all.
+float pulledInside(float at, float length, float low, float high) {
+  return std::fmax(low, std::fmin(at, high - length));
+}
+
+} // namespace
+
+std::vector<zv::Box> hudBoxes() {
+  static std::vector<zv::Object *> views;
+  zv::WorldManager::getInstance().findTagged(zv::VIEW_OBJECT_TAG, views);
+  std::vector<zv::Box> boxes;
+  boxes.reserve(views.size() + 1);
+  for (const zv::Object *view : views)
+    boxes.push_back(static_cast<const zv::ViewObject *>(view)->getScreenBox());
+  if (isOverviewMapShown())
+    boxes.push_back(overviewMapBox());
+  return boxes;
+}
+
+bool coversHud(const zv::Box &box) {
+  const std::vector<zv::Box> boxes = hudBoxes();
+  return std::any_of(boxes.begin(), boxes.end(),
+                     [&box](const zv::Box &hud) { return overlapsInside(hud, box); });
+}
+
+float wholeRows() {
+  return zv::WorldManager::getInstance().getView().getHeight() - 1;
+}
+
+zv::Vector fitBlock(zv::Vector wanted, int columns, int rows) {
+  const float width = zv::WorldManager::getInstance().getView().getWidth();
+  const float height = wholeRows();
+  const float across = static_cast<float>(columns);
+  const float down = static_cast<float>(rows);
+  const zv::Vector inside(pulledInside(wanted.x, across, 0, width),
+                          pulledInside(wanted.y, down, 0, height));
+  const auto clear = [&](zv::Vector at) { return !coversHud(blockBox(at, columns, rows)); };
+  if (clear(inside))
+    return inside;
+  for (float step = 1; step <= height; ++step)
+    for (const float y : {inside.y + step, inside.y - step})
+      if (y >= 0 && y + down <= height && clear(zv::Vector(inside.x, y)))
+        return zv::Vector(inside.x, y);
+  for (float step = 1; step <= width; ++step)
+    for (const float x : {inside.x + step, inside.x - step})
+      if (x >= 0 && x + across <= width && clear(zv::Vector(x, inside.y)))
+        return zv::Vector(x, inside.y);
+  return inside;
+}
+
+void drawTextInside(zv::Vector where, const std::string &text, zv::Justification justification,
+                    zv::Color color) {
+  const int length = static_cast<int>(text.size());
+  float first = where.x;
+  if (justification == zv::CENTER_JUSTIFIED)
+    first -= static_cast<float>(length / 2);
+  else if (justification == zv::RIGHT_JUSTIFIED)
+    first -= static_cast<float>(length);
+  const zv::Vector corner = zv::WorldManager::getInstance().getView().corner;
+  const zv::Vector at = fitBlock(zv::Vector(first, where.y) - corner, length, 1);
+  zv::DisplayManager::getInstance().drawString(at + corner, text, zv::LEFT_JUSTIFIED, color, false);
+}
+
+zv::Vector panelSize(const std::vector<PanelLine> &lines) {
+  size_t widest = 0;
+  for (const PanelLine &line : lines)
+    widest = std::max(widest, line.text.size());
+  // A blank and a bar on either side, and a row of frame above and below.
+  return zv::Vector(static_cast<float>(widest + 4), static_cast<float>(lines.size() + 2));
+}
+
+zv::Box drawPanel(zv::Vector wanted, const std::vector<PanelLine> &lines, zv::Color frameColor) {
+  const zv::Vector size = panelSize(lines);
+  const int columns = static_cast<int>(size.x);
+  const int rows = static_cast<int>(size.y);
+  const zv::Vector corner = zv::WorldManager::getInstance().getView().corner;
+  const zv::Vector at = fitBlock(wanted, columns, rows);
+  const zv::DisplayManager &display = zv::DisplayManager::getInstance();
+  const std::string edge = "+" + std::string(static_cast<size_t>(columns - 2), '-') + "+";
+  const std::string blank(static_cast<size_t>(columns - 4), ' ');
+  display.drawString(at + corner, edge, zv::LEFT_JUSTIFIED, frameColor, false);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const zv::Vector row = at + corner + zv::Vector(0, static_cast<float>(i + 1));
+    display.drawString(row, "| ", zv::LEFT_JUSTIFIED, frameColor, false);
+    display.drawString(row + zv::Vector(2, 0), blank, zv::LEFT_JUSTIFIED, frameColor, false);
+    const float length = static_cast<float>(lines[i].text.size());
+    float first = at.x + 2;
+    if (lines[i].centred)
+      first = pulledInside(wanted.x + static_cast<float>(columns / 2) -
+                               static_cast<float>(lines[i].text.size() / 2),
+                           length, at.x + 2, at.x + size.x - 2);
+    display.drawString(zv::Vector(first + corner.x, row.y), lines[i].text, zv::LEFT_JUSTIFIED,
+                       lines[i].color, false);
+    display.drawString(row + zv::Vector(size.x - 2, 0), " |", zv::LEFT_JUSTIFIED, frameColor,
+                       false);
+  }
+  display.drawString(at + corner + zv::Vector(0, size.y - 1), edge, zv::LEFT_JUSTIFIED, frameColor,
+                     false);
+  return blockBox(at, columns, rows);
+}
