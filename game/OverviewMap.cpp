@@ -93,12 +93,14 @@ void putRoad(MapGrid &grid) {
     putAt(grid, goal->getPosition(), '@', zv::RED);
 }
 
-void putTagged(MapGrid &grid, zv::Tags tag, char character, zv::Color fallback) {
+// Each object of the tag, in its sprite's colour or, without one or when its own is not
+// wanted, in the colour given.
+void putTagged(MapGrid &grid, zv::Tags tag, char character, zv::Color color, bool ownColor) {
   static std::vector<zv::Object *> found;
   zv::WorldManager::getInstance().findTagged(tag, found);
   for (const zv::Object *object : found) {
     const zv::Sprite *look = object->getSprite();
-    putAt(grid, object->getPosition(), character, look ? look->getColor() : fallback);
+    putAt(grid, object->getPosition(), character, look && ownColor ? look->getColor() : color);
   }
 }
 
@@ -129,8 +131,9 @@ void drawOverviewMap() {
   grid.colors.assign(grid.cells.size(), zv::WHITE);
   putViewOutline(grid);
   putRoad(grid);
-  putTagged(grid, TOWER_TAG, 'T', zv::GREEN);
-  putTagged(grid, ENEMY_TAG, '.', zv::RED);
+  putTagged(grid, TOWER_TAG, 'T', zv::GREEN, true);
+  // Red, whatever their kind: what the towers are for.
+  putTagged(grid, ENEMY_TAG, '.', zv::RED, false);
 
   const zv::DisplayManager &display = zv::DisplayManager::getInstance();
   const zv::Box box = overviewMapBox();

@@ -18,9 +18,9 @@ bool isNodeInSight(const Path &node, float cornerX, float cornerY);
 // Places the view on the road as well as the screen allows. Under the screen rules that
 // keep the road in sight: the entrance and the goal clear of every HUD box (when both do
 // not fit, the entrance, and the goal not half under a HUD box), as many other nodes as
-// the screen can hold, the road nearest the middle of the screen. Otherwise: the view's left edge on the world's, the
-// entrance on the screen clear of the HUD's rows, as many nodes as the screen holds, the
-// road's rows as near the middle of the screen as that leaves them. The view follows the
+// the screen can hold, the road nearest the middle of the screen. Otherwise: the view's left edge
+// on the world's, the entrance on the screen clear of the HUD's rows, as many nodes as the screen
+// holds, the road's rows as near the middle of the screen as that leaves them. The view follows the
 // road from here on, until the player scrolls.
 void showRoad();
 // The player scrolled: the view stays where the player put it.
