@@ -219,6 +219,7 @@ void Reticle::draw() {
     return;
   zv::DisplayManager &display = zv::DisplayManager::getInstance();
   drawOverviewMap();
+  Taken taken;
   if (selectedKind <= 0) {
     if (const zv::Frame *frame = look->getFrameToDraw(getSpriteIndex()))
       display.drawFrame(getPosition(), *frame, isCentered(), look->getColor(), ' ', true);
@@ -228,33 +229,33 @@ void Reticle::draw() {
       if (const zv::Frame *frame = preview->getFrameToDraw(0))
         display.drawFrame(getPosition(), *frame, true, zv::WHITE, ' ', false);
       drawTextInside(getPosition() + zv::Vector(2, 0), priceTag(kind.price), zv::LEFT_JUSTIFIED,
-                     canBuild() ? zv::YELLOW : zv::RED);
+                     canBuild() ? zv::YELLOW : zv::RED, &taken);
     }
     display.drawCh(getPosition(), kind.marker, zv::RED, true);
   }
-  drawHints();
+  drawHints(taken);
   if (getSpriteIndex() == 1)
     setSpriteIndex(0);
 }
 
-void Reticle::drawHints() const {
+void Reticle::drawHints(Taken &taken) const {
   if (selectedKind > 0 && selectedKind <= TOWER_KIND_COUNT) {
     const TowerKind &kind = *TOWER_KINDS[selectedKind - 1];
     drawRangeRing(getPosition(), kind.range, zv::WHITE);
-    drawStats(kindStats(kind));
+    drawStats(kindStats(kind), taken);
   } else if (const Tower *tower = towerAt(getPosition())) {
     drawRangeRing(tower->getPosition(), tower->getRange(), zv::WHITE);
-    drawStats(towerStats(*tower));
+    drawStats(towerStats(*tower), taken);
   }
   if (!notice.empty())
-    drawTextInside(noticeAt, notice, zv::CENTER_JUSTIFIED, zv::YELLOW);
+    drawTextInside(noticeAt, notice, zv::CENTER_JUSTIFIED, zv::YELLOW, &taken);
   if (zv::GameManager::getInstance().isPaused())
     drawPausedSign();
 }
 
 // Under the reticle, below the tower's picture, its level and a refusal; above it when
 // the screen ends below.
-void Reticle::drawStats(const std::vector<PanelLine> &lines) const {
+void Reticle::drawStats(const std::vector<PanelLine> &lines, Taken &taken) const {
   if (lines.empty())
     return;
   const zv::Vector size = panelSize(lines);
@@ -263,5 +264,5 @@ void Reticle::drawStats(const std::vector<PanelLine> &lines) const {
   float top = std::floor(at.y) + STATS_BELOW;
   if (top + size.y > wholeRows())
     top = std::floor(at.y) - STATS_ABOVE - size.y + 1;
-  drawPanel(zv::Vector(left, top), lines, zv::WHITE);
+  drawPanel(zv::Vector(left, top), lines, zv::WHITE, &taken);
 }

@@ -38,9 +38,10 @@ private:
   void build();
   // The reason stands under the reticle for as long as an upgrade's price does.
   void refuse(const std::string &reason);
-  void drawHints() const;
+  // Around the reticle, each clear of the texts drawn before it.
+  void drawHints(Taken &taken) const;
   // A tower's or a kind's values in a panel by the reticle.
-  void drawStats(const std::vector<PanelLine> &lines) const;
+  void drawStats(const std::vector<PanelLine> &lines, Taken &taken) const;
 
   int selectedKind = 0; // 0 none, else the chosen kind's place in TOWER_KINDS, from 1
   std::string notice;

@@ -49,29 +49,41 @@ float wholeRows() {
   return zv::WorldManager::getInstance().getView().getHeight() - 1;
 }
 
-zv::Vector fitBlock(zv::Vector wanted, int columns, int rows) {
+zv::Vector fitBlock(zv::Vector wanted, int columns, int rows, Taken *taken) {
   const float width = zv::WorldManager::getInstance().getView().getWidth();
   const float height = wholeRows();
   const float across = static_cast<float>(columns);
   const float down = static_cast<float>(rows);
   const zv::Vector inside(pulledInside(wanted.x, across, 0, width),
                           pulledInside(wanted.y, down, 0, height));
-  const auto clear = [&](zv::Vector at) { return !coversHud(blockBox(at, columns, rows)); };
-  if (clear(inside))
-    return inside;
-  for (float step = 1; step <= height; ++step)
+  const auto clear = [&](zv::Vector at) {
+    const zv::Box box = blockBox(at, columns, rows);
+    return !coversHud(box) &&
+           (!taken || std::none_of(taken->begin(), taken->end(), [&box](const zv::Box &other) {
+             return overlapsInside(box, other);
+           }));
+  };
+  zv::Vector at = inside;
+  bool found = clear(inside);
+  for (float step = 1; step <= height && !found; ++step)
     for (const float y : {inside.y + step, inside.y - step})
-      if (y >= 0 && y + down <= height && clear(zv::Vector(inside.x, y)))
-        return zv::Vector(inside.x, y);
-  for (float step = 1; step <= width; ++step)
+      if (!found && y >= 0 && y + down <= height && clear(zv::Vector(inside.x, y))) {
+        at = zv::Vector(inside.x, y);
+        found = true;
+      }
+  for (float step = 1; step <= width && !found; ++step)
     for (const float x : {inside.x + step, inside.x - step})
-      if (x >= 0 && x + across <= width && clear(zv::Vector(x, inside.y)))
-        return zv::Vector(x, inside.y);
-  return inside;
+      if (!found && x >= 0 && x + across <= width && clear(zv::Vector(x, inside.y))) {
+        at = zv::Vector(x, inside.y);
+        found = true;
+      }
+  if (taken)
+    taken->push_back(blockBox(at, columns, rows));
+  return at;
 }
 
 void drawTextInside(zv::Vector where, const std::string &text, zv::Justification justification,
-                    zv::Color color) {
+                    zv::Color color, Taken *taken) {
   const int length = static_cast<int>(text.size());
   float first = where.x;
   if (justification == zv::CENTER_JUSTIFIED)
@@ -79,11 +91,47 @@ void drawTextInside(zv::Vector where, const std::string &text, zv::Justification
   else if (justification == zv::RIGHT_JUSTIFIED)
     first -= static_cast<float>(length);
   const zv::Vector corner = zv::WorldManager::getInstance().getView().corner;
-  const zv::Vector at = fitBlock(zv::Vector(first, where.y) - corner, length, 1);
+  const zv::Vector at = fitBlock(zv::Vector(first, where.y) - corner, length, 1, taken);
   zv::DisplayManager::getInstance().drawString(at + corner, text, zv::LEFT_JUSTIFIED, color, false);
 }
 
-zv::Vector panelSize(const std::vector<PanelLine> &lines) {
+namespace {
+
+std::vector<PanelLine> wrapped(const std::vector<PanelLine> &lines, int columns) {
+  std::vector<PanelLine> out;
+  const size_t room = static_cast<size_t>(std::max(8, columns - 4));
+  for (PanelLine line : lines) {
+    while (line.text.size() > room) {
+      // Between the summary's parts, after a comma, or at a blank, the last that fits.
+      size_t cut = std::string::npos, skip = 0;
+      for (const char *gap : {"   ", ", ", " "}) {
+        const size_t at = line.text.rfind(gap, room - (gap[0] == ',' ? 1 : 0));
+        if (at != std::string::npos && at > 0) {
+          cut = gap[0] == ',' ? at + 1 : at;
+          skip = gap[0] == ',' ? 1 : std::string(gap).size();
+          break;
+        }
+      }
+      if (cut == std::string::npos) {
+        cut = room;
+        skip = 0;
+      }
+      out.push_back({line.text.substr(0, cut), line.color, line.centred});
+      line.text = line.text.substr(cut + skip);
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+} // namespace
+
+std::vector<PanelLine> fitted(const std::vector<PanelLine> &lines) {
+  return wrapped(lines, static_cast<int>(zv::WorldManager::getInstance().getView().getWidth()));
+}
+
+zv::Vector panelSize(const std::vector<PanelLine> &given) {
+  const std::vector<PanelLine> lines = fitted(given);
   size_t widest = 0;
   for (const PanelLine &line : lines)
     widest = std::max(widest, line.text.size());
@@ -91,12 +139,14 @@ zv::Vector panelSize(const std::vector<PanelLine> &lines) {
   return zv::Vector(static_cast<float>(widest + 4), static_cast<float>(lines.size() + 2));
 }
 
-zv::Box drawPanel(zv::Vector wanted, const std::vector<PanelLine> &lines, zv::Color frameColor) {
+zv::Box drawPanel(zv::Vector wanted, const std::vector<PanelLine> &given, zv::Color frameColor,
+                  Taken *taken) {
+  const std::vector<PanelLine> lines = fitted(given);
   const zv::Vector size = panelSize(lines);
   const int columns = static_cast<int>(size.x);
   const int rows = static_cast<int>(size.y);
   const zv::Vector corner = zv::WorldManager::getInstance().getView().corner;
-  const zv::Vector at = fitBlock(wanted, columns, rows);
+  const zv::Vector at = fitBlock(wanted, columns, rows, taken);
   const zv::DisplayManager &display = zv::DisplayManager::getInstance();
   const std::string edge = "+" + std::string(static_cast<size_t>(columns - 2), '-') + "+";
   const std::string blank(static_cast<size_t>(columns - 4), ' ');

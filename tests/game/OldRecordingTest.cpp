@@ -6,6 +6,8 @@
 
 #include "GameTestKit.h"
 
+#include "FreshProcess.h"
+
 #include "Options.h"
 #include "ScreenRules.h"
 
@@ -49,17 +51,19 @@ std::string replayedDigest(const char *recording) {
 
 class OldRecording : public ::testing::TestWithParam<Recorded> {};
 
+// In a process of its own, as the game replays it: the digest counts the objects' ids.
 TEST_P(OldRecording, ReplaysAsPlayedUnderItsOwnScreenRules) {
-  screenRules().roadInSight = false;
-  EXPECT_EQ(replayedDigest(GetParam().file), GetParam().played);
-  screenRules().roadInSight = true;
+  inFreshProcess([] {
+    screenRules().roadInSight = false;
+    EXPECT_EQ(replayedDigest(GetParam().file), GetParam().played);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(BeforeTheViewFollowed, OldRecording, ::testing::ValuesIn(RECORDINGS),
                          kit::ByName());
 
 TEST(OldRecordingToday, PressesLandElsewhereUnderTodaysScreenRules) {
-  EXPECT_NE(replayedDigest(RECORDINGS[0].file), RECORDINGS[0].played);
+  inFreshProcess([] { EXPECT_NE(replayedDigest(RECORDINGS[0].file), RECORDINGS[0].played); });
 }
 
 } // namespace
