@@ -89,6 +89,9 @@ void putRoad(MapGrid &grid) {
     for (int part = 0; part < 4; ++part)
       putAt(grid, from + (to - from) * (static_cast<float>(part) / 4), '#', zv::YELLOW);
   }
+}
+
+void putGoal(MapGrid &grid) {
   if (const Path *goal = getPathState().end)
     putAt(grid, goal->getPosition(), '@', zv::RED);
 }
@@ -129,11 +132,14 @@ void drawOverviewMap() {
   insideSize(grid.columns, grid.rows);
   grid.cells.assign(static_cast<size_t>(grid.columns * grid.rows), ' ');
   grid.colors.assign(grid.cells.size(), zv::WHITE);
+  // What matters more over what matters less, where they share a cell: the enemies
+  // over the road, the towers over them, the goal over everything.
   putViewOutline(grid);
   putRoad(grid);
-  putTagged(grid, TOWER_TAG, 'T', zv::GREEN, true);
   // Red, whatever their kind: what the towers are for.
   putTagged(grid, ENEMY_TAG, '.', zv::RED, false);
+  putTagged(grid, TOWER_TAG, 'T', zv::GREEN, true);
+  putGoal(grid);
 
   const zv::DisplayManager &display = zv::DisplayManager::getInstance();
   const zv::Box box = overviewMapBox();
