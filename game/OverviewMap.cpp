@@ -32,11 +32,14 @@ struct MapGrid {
   std::vector<char> cells;
   std::vector<zv::Color> colors;
 
+  size_t at(int column, int row) const {
+    return static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+  }
   void put(int column, int row, char character, zv::Color color) {
     if (column < 0 || row < 0 || column >= columns || row >= rows)
       return;
-    cells[static_cast<size_t>(row * columns + column)] = character;
-    colors[static_cast<size_t>(row * columns + column)] = color;
+    cells[at(column, row)] = character;
+    colors[at(column, row)] = color;
   }
 };
 
@@ -130,7 +133,7 @@ void drawOverviewMap() {
     return;
   MapGrid grid;
   insideSize(grid.columns, grid.rows);
-  grid.cells.assign(static_cast<size_t>(grid.columns * grid.rows), ' ');
+  grid.cells.assign(grid.at(0, grid.rows), ' ');
   grid.colors.assign(grid.cells.size(), zv::WHITE);
   // What matters more over what matters less, where they share a cell: the enemies
   // over the road, the towers over them, the goal over everything.
@@ -153,7 +156,7 @@ void drawOverviewMap() {
     const zv::Vector at = topLeft + zv::Vector(0, static_cast<float>(row + 1));
     display.drawCh(at, '|', zv::WHITE, false);
     for (int column = 0; column < grid.columns; ++column) {
-      const size_t cell = static_cast<size_t>(row * grid.columns + column);
+      const size_t cell = grid.at(column, row);
       display.drawCh(at + zv::Vector(static_cast<float>(column + 1), 0), grid.cells[cell],
                      grid.colors[cell], false);
     }
