@@ -39,12 +39,6 @@ std::vector<zv::Box> hudBoxes() {
   return boxes;
 }
 
-bool coversHud(const zv::Box &box) {
-  const std::vector<zv::Box> boxes = hudBoxes();
-  return std::any_of(boxes.begin(), boxes.end(),
-                     [&box](const zv::Box &hud) { return overlapsInside(hud, box); });
-}
-
 float wholeRows() {
   return zv::WorldManager::getInstance().getView().getHeight() - 1;
 }
@@ -56,12 +50,14 @@ zv::Vector fitBlock(zv::Vector wanted, int columns, int rows, Taken *taken) {
   const float down = static_cast<float>(rows);
   const zv::Vector inside(pulledInside(wanted.x, across, 0, width),
                           pulledInside(wanted.y, down, 0, height));
+  // The HUD's boxes and what is taken, looked up once for every place tried.
+  std::vector<zv::Box> kept = hudBoxes();
+  if (taken)
+    kept.insert(kept.end(), taken->begin(), taken->end());
   const auto clear = [&](zv::Vector at) {
     const zv::Box box = blockBox(at, columns, rows);
-    return !coversHud(box) &&
-           (!taken || std::none_of(taken->begin(), taken->end(), [&box](const zv::Box &other) {
-             return overlapsInside(box, other);
-           }));
+    return std::none_of(kept.begin(), kept.end(),
+                        [&box](const zv::Box &other) { return overlapsInside(box, other); });
   };
   zv::Vector at = inside;
   bool found = clear(inside);

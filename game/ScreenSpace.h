@@ -20,9 +20,6 @@ struct PanelLine {
 // The boxes the HUD takes on the screen (view cells, as zv::ViewObject::getScreenBox
 // gives them): every view object's, and the overview map's while it shows.
 std::vector<zv::Box> hudBoxes();
-// Whether the box (view cells, the same convention) shares more than an edge with one of
-// the HUD's boxes.
-bool coversHud(const zv::Box &box);
 // The rows from the top whose characters show whole: every row of the view but the last.
 float wholeRows();
 

@@ -62,20 +62,22 @@ cols=$ZV_COLS rows=$ZV_ROWS
 # Rows 3 to rows - 4 lie between the HUD boxes: road cells are looked for there only.
 top=3 bottom=$((rows - 4))
 
-# The road's entrance lies at the left edge of the world, the only road in columns 0 to 2.
+# The road's entrance lies at the left edge of the world, the only road in columns 0 to 2,
+# where no HUD box reaches: it may stand on any row that shows whole, all but the last.
 # entrance_row: sets ENTRANCE to the top row of yellow there, or -1.
+whole=$((rows - 2))
 entrance_row() {
-  ENTRANCE=$(awk -v top=$top -v bottom=$bottom 'NR - 1 >= top && NR - 1 <= bottom &&
+  ENTRANCE=$(awk -v top=0 -v bottom=$whole 'NR - 1 >= top && NR - 1 <= bottom &&
     substr($0, 1, 3) ~ /Y/ { print NR - 1; exit }' "$ZV_CELLS")
   ENTRANCE=${ENTRANCE:--1}
 }
 
 # Play begins with the road in view: the entrance's upper and lower kerbs, 3 rows apart,
-# both between the HUD's rows.
+# both on rows that show whole.
 take begins
 begins_shot=$ZV_SHOT
 entrance_row
-((ENTRANCE >= top && ENTRANCE + 3 <= bottom)) || zv_fail "play began with the road's entrance at row $ENTRANCE, not between rows $top and $((bottom - 3)):"$'\n'"$(cat "$ZV_CELLS")"
+((ENTRANCE >= 0 && ENTRANCE + 3 <= whole)) || zv_fail "play began with the road's entrance at row $ENTRANCE, not between rows 0 and $((whole - 3)):"$'\n'"$(cat "$ZV_CELLS")"
 zv_count_cells Y 0 $((ENTRANCE + 3)) 2 $((ENTRANCE + 3))
 ((ZV_COUNT > 0)) || zv_fail "the entrance's lower kerb is not 3 rows under its upper one"
 zv_note "play begins with the road's entrance on row $ENTRANCE of the screen ($begins_shot)"
