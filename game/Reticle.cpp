@@ -88,7 +88,7 @@ int Reticle::handleMouse(const zv::EventMouse &event) {
     return 1;
   case zv::CLICKED:
     if (selectedKind == 0) {
-      notice.clear();
+      dismissRefusals();
       upgradeTowersUnder();
     }
     return 0;
@@ -127,7 +127,7 @@ void Reticle::build() {
     refuse("Need: " + std::to_string(kind.price - bank.getValue()));
     return;
   }
-  notice.clear();
+  dismissRefusals();
   bank.setValue(bank.getValue() - kind.price);
   kind.build(getPosition());
   ++getTally().towersBuilt;
@@ -140,6 +140,14 @@ void Reticle::refuse(const std::string &reason) {
   notice = reason;
   noticeAt = getPosition() + zv::Vector(0, 2);
   noticeSteps = NOTICE_STEPS;
+}
+
+void Reticle::dismissRefusals() {
+  notice.clear();
+  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
+  for (int i = 0; i < objects.getCount(); ++i)
+    if (auto *text = dynamic_cast<ScreenText *>(objects.get(i)); text && text->isRefusal())
+      text->dismiss();
 }
 
 bool Reticle::canBuild() const {
@@ -156,7 +164,7 @@ int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
   const bool pressed = event.getKeyboardAction() == zv::KEY_PRESSED;
   // A refusal answers the press before; the next one takes it away.
   if (pressed)
-    notice.clear();
+    dismissRefusals();
   if (key == zv::ESCAPE)
     selectedKind = 0;
   for (int i = 0; i < TOWER_KIND_COUNT; ++i)

@@ -38,6 +38,8 @@ private:
   void build();
   // The reason stands under the reticle for as long as an upgrade's price does.
   void refuse(const std::string &reason);
+  // The player acts again: the refusals shown so far go.
+  void dismissRefusals();
   // Around the reticle, each clear of the texts drawn before it.
   void drawHints(Taken &taken) const;
   // A tower's or a kind's values in a panel by the reticle.

@@ -35,6 +35,8 @@ int ScreenText::eventHandler(const zv::Event &event) {
 }
 
 void ScreenText::draw() {
+  if (dismissed)
+    return;
   if (shape == GAME_OVER_FRAME)
     drawGameOverFrame();
   else if (shape == PLAIN)

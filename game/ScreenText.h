@@ -20,6 +20,12 @@ public:
   // with the summary's lines in it; the summary's own text then draws nothing.
   void draw() override;
 
+  // A refused upgrade's price ("Need: " and the money): it goes at the player's next
+  // action, drawn no more though it keeps its place in the world until its time is up.
+  bool isRefusal() const { return text.rfind("Need: ", 0) == 0; }
+  void dismiss() { dismissed = true; }
+  bool isDismissed() const { return dismissed; }
+
   const std::string &getText() const { return text; }
   int getLifetime() const { return lifetime; }
   zv::Color getColor() const { return color; }
@@ -33,4 +39,5 @@ private:
   int lifetime;
   zv::Color color;
   Shape shape = PLAIN;
+  bool dismissed = false;
 };

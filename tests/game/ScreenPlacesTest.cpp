@@ -244,6 +244,26 @@ TEST_F(Refusal, GoesAtTheNextKeyPressedButNotWhileOneIsHeld) {
   EXPECT_EQ(reticle->getNotice(), "");
 }
 
+// A refused upgrade's price goes too, though its text keeps its place in the world.
+TEST_F(Refusal, AnUpgradesPriceGoesAtTheNextAction) {
+  reticle->handleKeyboard(zv::EventKeyboard(zv::ESCAPE, zv::KEY_PRESSED));
+  Bank::getInstance().setValue(100);
+  reticle->handleMouse(zv::EventMouse(zv::CLICKED, zv::LEFT, Vector(20, 12)));
+  ASSERT_EQ(kit::texts("Need: 120").size(), 1u);
+  field.show();
+  EXPECT_TRUE(field.screen().shows("Need: 120"));
+  reticle->handleMouse(zv::EventMouse(zv::CLICKED, zv::LEFT, Vector(20, 12)));
+  field.show();
+  ASSERT_EQ(kit::texts("Need: 120").size(), 2u);
+  EXPECT_TRUE(kit::texts("Need: 120")[0]->isDismissed());
+  EXPECT_FALSE(kit::texts("Need: 120")[1]->isDismissed());
+
+  reticle->handleKeyboard(zv::EventKeyboard(zv::SPACE, zv::KEY_PRESSED));
+  field.show();
+  EXPECT_FALSE(field.screen().shows("Need: 120"));
+  EXPECT_EQ(kit::texts("Need: 120").size(), 2u);
+}
+
 // ---- What a tower does --------------------------------------------------------------
 
 struct StatsCase {
