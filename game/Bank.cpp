@@ -1,5 +1,7 @@
 #include "Bank.h"
 
+#include "ScreenRules.h"
+
 #include <zv/EventStep.h>
 
 Bank *Bank::instance = nullptr;
@@ -9,6 +11,10 @@ Bank::Bank() {
   setValue(START_MONEY);
   setColor(zv::YELLOW);
   setLocation(zv::BOTTOM_RIGHT);
+  // The window's last row shows only the top of its characters: the box's lower edge
+  // stands on the row above it.
+  if (screenRules().roadInSight)
+    setPosition(getPosition() - zv::Vector(0, 1));
 }
 
 Bank::~Bank() {

@@ -2,13 +2,17 @@
 
 #include "Bank.h"
 #include "GameTags.h"
+#include "OverviewMap.h"
 #include "ReticleHints.h"
 #include "RoadView.h"
+#include "ScreenRules.h"
+#include "ScreenSpace.h"
 #include "ScreenText.h"
 #include "SpeedView.h"
 #include "Tally.h"
 #include "Tower.h"
 #include "TowerKind.h"
+#include "TowerStats.h"
 #include <zv/DisplayManager.h>
 #include <zv/EventKeyboard.h>
 #include <zv/EventMouse.h>
@@ -18,6 +22,7 @@
 #include <zv/ViewObject.h>
 #include <zv/WorldManager.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,10 @@ namespace {
 
 // As long as a refused upgrade shows its price.
 const int NOTICE_STEPS = 10;
+// The rows between the reticle and a tower's panel: a tower's picture, its level and a
+// refusal take those below it, a tower's picture those above.
+const float STATS_BELOW = 3;
+const float STATS_ABOVE = 2;
 
 // The first tower whose box holds the point, as a click there would upgrade it.
 const Tower *towerAt(zv::Vector where) {
@@ -62,8 +71,14 @@ int Reticle::eventHandler(const zv::Event &event) {
     return handleMouse(static_cast<const zv::EventMouse &>(event));
   if (event.isType(zv::KEYBOARD_EVENT))
     return handleKeyboard(static_cast<const zv::EventKeyboard &>(event));
-  if (event.isType(zv::STEP_EVENT) && noticeSteps > 0 && --noticeSteps == 0)
-    notice.clear();
+  if (event.isType(zv::STEP_EVENT)) {
+    if (noticeSteps > 0 && --noticeSteps == 0)
+      notice.clear();
+    const zv::Vector before = zv::WorldManager::getInstance().getView().corner;
+    // The reticle keeps its place on the screen while the view follows the road.
+    if (followRoad())
+      setPosition(getPosition() + (zv::WorldManager::getInstance().getView().corner - before));
+  }
   return 0;
 }
 
@@ -73,8 +88,10 @@ int Reticle::handleMouse(const zv::EventMouse &event) {
     setPosition(event.getMousePosition() + zv::WorldManager::getInstance().getView().corner);
     return 1;
   case zv::CLICKED:
-    if (selectedKind == 0)
+    if (selectedKind == 0) {
+      dismissRefusals();
       upgradeTowersUnder();
+    }
     return 0;
   case zv::PRESSED:
     setSpriteIndex(1);
@@ -111,6 +128,7 @@ void Reticle::build() {
     refuse("Need: " + std::to_string(kind.price - bank.getValue()));
     return;
   }
+  dismissRefusals();
   bank.setValue(bank.getValue() - kind.price);
   kind.build(getPosition());
   ++getTally().towersBuilt;
@@ -125,6 +143,14 @@ void Reticle::refuse(const std::string &reason) {
   noticeSteps = NOTICE_STEPS;
 }
 
+void Reticle::dismissRefusals() {
+  notice.clear();
+  const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
+  for (int i = 0; i < objects.getCount(); ++i)
+    if (auto *text = dynamic_cast<ScreenText *>(objects.get(i)); text && text->isRefusal())
+      text->dismiss();
+}
+
 bool Reticle::canBuild() const {
   if (selectedKind <= 0 || selectedKind > TOWER_KIND_COUNT)
     return false;
@@ -135,6 +161,11 @@ bool Reticle::canBuild() const {
 
 int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
   const zv::Key key = event.getKey();
+  const bool held = event.getKeyboardAction() == zv::KEY_DOWN;
+  const bool pressed = event.getKeyboardAction() == zv::KEY_PRESSED;
+  // A refusal answers the press before; the next one takes it away.
+  if (pressed)
+    dismissRefusals();
   if (key == zv::ESCAPE)
     selectedKind = 0;
   for (int i = 0; i < TOWER_KIND_COUNT; ++i)
@@ -143,8 +174,9 @@ int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
 
   zv::WorldManager &world = zv::WorldManager::getInstance();
   const zv::Vector before = world.getView().getCentre();
-  const bool held = event.getKeyboardAction() == zv::KEY_DOWN;
-  const bool pressed = event.getKeyboardAction() == zv::KEY_PRESSED;
+  const bool scrolls = key == zv::A || key == zv::D || key == zv::W || key == zv::S;
+  if (scrolls && held)
+    stopFollowingRoad();
   if (key == zv::C && pressed)
     showRoad();
   else if (key == zv::SPACE && pressed)
@@ -159,6 +191,8 @@ int Reticle::handleKeyboard(const zv::EventKeyboard &event) {
     world.setViewPosition(before + zv::Vector(0, -0.5f));
   else if (key == zv::S && held)
     world.setViewPosition(before + zv::Vector(0, 0.5f));
+  else if (key == zv::M && pressed && screenRules().roadInSight)
+    toggleOverviewMap();
   else if (key == zv::Q)
     zv::GameManager::getInstance().setGameOver(true);
 
@@ -174,6 +208,8 @@ bool Reticle::isPlaceFree(const zv::Box &place) const {
   const zv::Vector corner = world.getView().corner;
   // A view object stands on the screen: where it is drawn, a tower would stand unseen.
   const zv::Box onScreen(place.corner - corner, place.farCorner - corner);
+  if (isOverviewMapShown() && overlapsInside(overviewMapBox(), onScreen))
+    return false;
   // Kept between tests, so that testing allocates nothing.
   static std::vector<zv::Object *> found;
   world.findTagged(zv::VIEW_OBJECT_TAG, found);
@@ -193,6 +229,8 @@ void Reticle::draw() {
   if (!look)
     return;
   zv::DisplayManager &display = zv::DisplayManager::getInstance();
+  drawOverviewMap();
+  Taken taken;
   if (selectedKind <= 0) {
     if (const zv::Frame *frame = look->getFrameToDraw(getSpriteIndex()))
       display.drawFrame(getPosition(), *frame, isCentered(), look->getColor(), ' ', true);
@@ -201,32 +239,41 @@ void Reticle::draw() {
     if (zv::Sprite *preview = zv::ResourceManager::getInstance().getSprite(kind.sprite.label)) {
       if (const zv::Frame *frame = preview->getFrameToDraw(0))
         display.drawFrame(getPosition(), *frame, true, zv::WHITE, ' ', false);
-      display.drawString(getPosition() + zv::Vector(2, 0), priceTag(kind.price), zv::LEFT_JUSTIFIED,
-                         canBuild() ? zv::YELLOW : zv::RED, false);
+      drawTextInside(getPosition() + zv::Vector(2, 0), priceTag(kind.price), zv::LEFT_JUSTIFIED,
+                     canBuild() ? zv::YELLOW : zv::RED, &taken);
     }
     display.drawCh(getPosition(), kind.marker, zv::RED, true);
   }
-  drawHints();
+  drawHints(taken);
   if (getSpriteIndex() == 1)
     setSpriteIndex(0);
 }
 
-void Reticle::drawHints() const {
-  zv::DisplayManager &display = zv::DisplayManager::getInstance();
+void Reticle::drawHints(Taken &taken) const {
   if (selectedKind > 0 && selectedKind <= TOWER_KIND_COUNT) {
-    drawRangeRing(getPosition(), TOWER_KINDS[selectedKind - 1]->range, zv::WHITE);
+    const TowerKind &kind = *TOWER_KINDS[selectedKind - 1];
+    drawRangeRing(getPosition(), kind.range, zv::WHITE);
+    drawStats(kindStats(kind), taken);
   } else if (const Tower *tower = towerAt(getPosition())) {
     drawRangeRing(tower->getPosition(), tower->getRange(), zv::WHITE);
-    if (const TowerKind *kind = tower->getKind()) {
-      const double price = upgradePrice(*kind, tower->getLevel());
-      const bool affordable = static_cast<double>(Bank::getInstance().getValue()) >= price;
-      // On the left: the tower's own words take its right and the rows below it.
-      display.drawString(getPosition() - zv::Vector(2, 0), priceTag(price), zv::RIGHT_JUSTIFIED,
-                         affordable ? zv::YELLOW : zv::RED, false);
-    }
+    drawStats(towerStats(*tower), taken);
   }
   if (!notice.empty())
-    display.drawString(noticeAt, notice, zv::CENTER_JUSTIFIED, zv::YELLOW, false);
+    drawTextInside(noticeAt, notice, zv::CENTER_JUSTIFIED, zv::YELLOW, &taken);
   if (zv::GameManager::getInstance().isPaused())
     drawPausedSign();
+}
+
+// Under the reticle, below the tower's picture, its level and a refusal; above it when
+// the screen ends below.
+void Reticle::drawStats(const std::vector<PanelLine> &lines, Taken &taken) const {
+  if (lines.empty())
+    return;
+  const zv::Vector size = panelSize(lines);
+  const zv::Vector at = getPosition() - zv::WorldManager::getInstance().getView().corner;
+  const float left = std::floor(at.x) - static_cast<float>(static_cast<int>(size.x) / 2);
+  float top = std::floor(at.y) + STATS_BELOW;
+  if (top + size.y > wholeRows())
+    top = std::floor(at.y) - STATS_ABOVE - size.y + 1;
+  drawPanel(zv::Vector(left, top), lines, zv::WHITE, &taken);
 }

@@ -3,9 +3,11 @@
 // builds and upgrades towers, says why a build is refused, shows a tower's reach and
 // price, scrolls the view, pauses and ends the game.
 
+#include "ScreenSpace.h"
 #include <zv/Object.h>
 
 #include <string>
+#include <vector>
 
 namespace zv {
 class EventKeyboard;
@@ -36,7 +38,12 @@ private:
   void build();
   // The reason stands under the reticle for as long as an upgrade's price does.
   void refuse(const std::string &reason);
-  void drawHints() const;
+  // The player acts again: the refusals shown so far go.
+  void dismissRefusals();
+  // Around the reticle, each clear of the texts drawn before it.
+  void drawHints(Taken &taken) const;
+  // A tower's or a kind's values in a panel by the reticle.
+  void drawStats(const std::vector<PanelLine> &lines, Taken &taken) const;
 
   int selectedKind = 0; // 0 none, else the chosen kind's place in TOWER_KINDS, from 1
   std::string notice;

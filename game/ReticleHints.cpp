@@ -1,7 +1,8 @@
 #include "ReticleHints.h"
 
+#include "ScreenSpace.h"
+
 #include <zv/DisplayManager.h>
-#include <zv/ViewObject.h>
 #include <zv/WorldManager.h>
 
 #include <algorithm>
@@ -12,17 +13,6 @@ namespace {
 // About one dot every two cells of the ring, and never fewer than these.
 const int MIN_RING_DOTS = 8;
 const float PI = 3.14159265f;
-
-// The screen boxes of the view objects, which the ring leaves as they are.
-std::vector<zv::Box> hudBoxes() {
-  static std::vector<zv::Object *> views;
-  zv::WorldManager::getInstance().findTagged(zv::VIEW_OBJECT_TAG, views);
-  std::vector<zv::Box> boxes;
-  boxes.reserve(views.size());
-  for (const zv::Object *view : views)
-    boxes.push_back(static_cast<const zv::ViewObject *>(view)->getScreenBox());
-  return boxes;
-}
 
 bool onHud(const std::vector<zv::Box> &boxes, zv::Vector cell) {
   return std::any_of(boxes.begin(), boxes.end(), [cell](const zv::Box &box) {
@@ -48,7 +38,11 @@ void drawRangeRing(zv::Vector centre, float range, zv::Color color) {
 }
 
 void drawPausedSign() {
-  const zv::Vector middle = zv::WorldManager::getInstance().getView().getCentre();
-  zv::DisplayManager::getInstance().drawString(middle, "Paused", zv::CENTER_JUSTIFIED, zv::WHITE,
-                                               false);
+  const zv::Box view = zv::WorldManager::getInstance().getView();
+  const std::vector<PanelLine> lines = {{"Paused", zv::WHITE, true}};
+  const zv::Vector size = panelSize(lines);
+  // The word centred in the middle of the view, as far as the HUD leaves it there.
+  const zv::Vector middle = view.getCentre() - view.corner;
+  drawPanel(middle - zv::Vector(static_cast<float>(static_cast<int>(size.x) / 2), 1), lines,
+            zv::WHITE);
 }

@@ -7,5 +7,5 @@
 // A ring of dots at range cells around centre (world cells), as far as a tower there
 // reaches.
 void drawRangeRing(zv::Vector centre, float range, zv::Color color);
-// "Paused" in the middle of the view.
+// "Paused" in a frame in the middle of the view.
 void drawPausedSign();

@@ -1,8 +1,12 @@
 #include "ScreenText.h"
 
+#include "ScreenSpace.h"
+#include "Tally.h"
 #include <zv/DisplayManager.h>
 #include <zv/Event.h>
 #include <zv/WorldManager.h>
+
+#include <vector>
 
 ScreenText::ScreenText(const std::string &shown, int steps, zv::Vector where, zv::Color shade)
     : text(shown), lifetime(steps), color(shade) {
@@ -10,6 +14,10 @@ ScreenText::ScreenText(const std::string &shown, int steps, zv::Vector where, zv
   setAltitude(4);
   setSolidness(zv::SPECTRAL);
   setPosition(where);
+  if (text == GAME_OVER_TEXT)
+    shape = GAME_OVER_FRAME;
+  else if (text == summaryLine())
+    shape = IN_GAME_OVER_FRAME;
 }
 
 int ScreenText::eventHandler(const zv::Event &event) {
@@ -27,6 +35,22 @@ int ScreenText::eventHandler(const zv::Event &event) {
 }
 
 void ScreenText::draw() {
-  zv::DisplayManager::getInstance().drawString(getPosition(), text, zv::CENTER_JUSTIFIED, color,
-                                               true);
+  if (dismissed)
+    return;
+  if (shape == GAME_OVER_FRAME)
+    drawGameOverFrame();
+  else if (shape == PLAIN)
+    drawTextInside(getPosition(), text, zv::CENTER_JUSTIFIED, color);
+}
+
+// The title on the text's own row, centred on its position as the text would be, a blank
+// row, then the summary's lines.
+void ScreenText::drawGameOverFrame() const {
+  std::vector<PanelLine> lines = {{text, color, true}, {"", color, true}};
+  for (const std::string &line : summaryLines())
+    lines.push_back({line, color, true});
+  const zv::Vector size = panelSize(lines);
+  const zv::Vector onScreen = getPosition() - zv::WorldManager::getInstance().getView().corner;
+  drawPanel(onScreen - zv::Vector(static_cast<float>(static_cast<int>(size.x) / 2), 1), lines,
+            color);
 }

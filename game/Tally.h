@@ -2,6 +2,7 @@
 // What the player achieved in one game, for the summary under "Game Over".
 
 #include <string>
+#include <vector>
 
 struct Tally {
   int enemiesDestroyed = 0;
@@ -10,6 +11,8 @@ struct Tally {
 
 Tally &getTally();
 
-// One line: the waves held (every wave before the current one), the enemies destroyed
-// and the towers built.
+// The lines under "Game Over", in order: first the waves held (every wave before the
+// current one), the enemies destroyed and the towers built, on one line.
+std::vector<std::string> summaryLines();
+// The first of the summary's lines, the text the game puts under "Game Over".
 std::string summaryLine();

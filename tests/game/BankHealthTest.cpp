@@ -8,6 +8,7 @@
 #include "Health.h"
 #include "LightEnemy.h"
 #include "Reticle.h"
+#include "ScreenRules.h"
 #include "WaveState.h"
 #include <zv/EventKeyboard.h>
 #include <zv/EventMouse.h>
@@ -30,7 +31,22 @@ TEST(Money, StartsAtTwoHundredAtTheBottomRight) {
   EXPECT_FLOAT_EQ(bank.getIncome(), 0);
   EXPECT_TRUE(kit::inWorld(&bank));
   field.show();
+  // Its lower edge on the row above the window's last, which shows only the top of its
+  // characters.
+  EXPECT_EQ(kit::shownAt(field.screen(), 47, 21, 13), "| Money 200 |");
+  EXPECT_EQ(kit::shownAt(field.screen(), 47, 22, 13), "+-----------+");
+  EXPECT_EQ(kit::shownAt(field.screen(), 47, 23, 13), std::string(13, ' '));
+}
+
+// Games played before the box moved up replay with it where it stood then.
+TEST(Money, StandsOnTheSecondRowFromTheBottomUnderTheOldScreenRules) {
+  kit::Field field;
+  screenRules().roadInSight = false;
+  Bank &bank = Bank::getInstance();
+  field.show();
+  EXPECT_EQ(bank.getPosition(), Vector(64 * 5 / 6.0f, 22));
   EXPECT_EQ(kit::shownAt(field.screen(), 47, 22, 13), "| Money 200 |");
+  screenRules().roadInSight = true;
 }
 
 struct IncomeCase {

@@ -425,25 +425,42 @@ TEST_P(Building, ShowsTheKindsRangeAsARingOfDots) {
   expectRing(field.screen(), Vector(32, 12), ranges[kind]);
 }
 
-// With no kind chosen, the reticle over a tower shows its reach and its next level's
-// price: yellow while the money holds it, red when not.
+// Where the text stands on the last frame, and in which colour; column -1 when nowhere.
+struct Found {
+  int column = -1, row = -1;
+  zv::Color color = zv::BLACK;
+};
+Found findOnScreen(zv::MemorySurface &screen, const std::string &text) {
+  Found found;
+  for (int y = 0; y < screen.getRows() && found.column < 0; ++y) {
+    const size_t at = screen.row(y).find(text);
+    if (at != std::string::npos)
+      found = Found{static_cast<int>(at), y, screen.cell(static_cast<int>(at), y).color};
+  }
+  return found;
+}
+
+// With no kind chosen, the reticle over a tower shows its reach and, in its panel, its
+// next level's price: yellow while the money holds it, red when not.
 TEST_F(ReticleField, OverATowerShowsItsRangeAndTheNextLevelsPrice) {
   Tower *tower = new GunTower(Vector(32, 12));
   reticle->setPosition(Vector(32, 12));
   field.show();
   expectRing(field.screen(), Vector(32, 12), 10);
-  EXPECT_EQ(kit::shownAt(field.screen(), 26, 12, 4), "-120"); // left of it
-  EXPECT_EQ(field.screen().cell(26, 12).color, zv::YELLOW);
+  Found price = findOnScreen(field.screen(), "Next level, 120");
+  EXPECT_GT(price.row, 12); // below it
+  EXPECT_EQ(price.color, zv::YELLOW);
 
   mouse(zv::CLICKED, zv::LEFT, reticle->getPosition());
   ASSERT_EQ(tower->getLevel(), 1);
   field.show();
-  EXPECT_EQ(kit::shownAt(field.screen(), 26, 12, 4), "-180");
-  EXPECT_EQ(field.screen().cell(26, 12).color, zv::RED); // 80 left
+  price = findOnScreen(field.screen(), "Next level, 180");
+  EXPECT_GT(price.row, 12);
+  EXPECT_EQ(price.color, zv::RED); // 80 left
 
   reticle->setPosition(Vector(40, 12));
   field.show();
-  EXPECT_FALSE(field.screen().shows("-180"));
+  EXPECT_FALSE(field.screen().shows("180"));
   EXPECT_FALSE(field.screen().shows("."));
 }
 

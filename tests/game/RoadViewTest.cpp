@@ -1,10 +1,12 @@
-// Where the view stands when play begins and when C asks for the road: the entrance on
-// the screen and clear of the HUD, as many nodes as the screen holds, the road's rows in
-// the middle where they fit, on every desktop size.
+// Where the view stands when play begins and when C asks for the road, as games played
+// before the view kept the whole road in sight place it (and their recordings replay
+// it): the entrance on the screen and clear of the HUD, as many nodes as the screen
+// holds, the road's rows in the middle where they fit, on every desktop size.
 
 #include "GameTestKit.h"
 
 #include "Reticle.h"
+#include "ScreenRules.h"
 #include <zv/EventKeyboard.h>
 
 #include <cmath>
@@ -45,10 +47,12 @@ protected:
       : engine(ZorvanEngine::Options{std::get<0>(GetParam()).width, std::get<0>(GetParam()).height,
                                      true, true}) {
     engine.platform().setCalendarSeconds(std::get<1>(GetParam()));
+    screenRules().roadInSight = false;
     kit::world().setBoundary(zv::Box(Vector(0, 0), Vector(500, 500)));
     loadResources();
     populateWorld();
   }
+  ~RoadInView() override { screenRules().roadInSight = true; }
   ZorvanEngine engine;
 };
 

@@ -116,7 +116,7 @@ TEST(ScreenText, IsCentredOnItsPositionInItsColour) {
     int last;
   };
   const Case cases[] = {
-      {"Pow!", 18, 21}, {"+1 lvl", 17, 22}, {"Game Over", 16, 24}, {"+10", 19, 21}};
+      {"Pow!", 18, 21}, {"+1 lvl", 17, 22}, {"+10", 19, 21}, {"Game Over", 16, 24}};
   int row = 2;
   for (const Case &c : cases) {
     new ScreenText(c.text, -1, Vector(20, static_cast<float>(row)), zv::MAGENTA);
@@ -136,29 +136,29 @@ TEST(ScreenText, IsCentredOnItsPositionInItsColour) {
   }
 }
 
-// A text is drawn only while the one-cell box at its position overlaps the view, even if
-// some of its characters would still fall on the screen.
+// A text is drawn only while the one-cell box at its position overlaps the view; while it
+// does, the text is drawn whole, moved inside the window.
 TEST(ScreenText, IsNotDrawnOnceItsBoxHasLeftTheView) {
   struct Case {
     const char *what;
     float textX;
     float viewLeft;
-    int column; // where four of its characters would be seen
+    int column; // where its seven characters would be seen
     const char *seen;
   };
   const Case cases[] = {
-      {"its box touches the right edge", 64, 0, 60, "Game"},
-      {"its box is just past the right edge", 64.01f, 0, 60, "    "},
-      {"scrolled until its box touches the left edge", 10, 11, 0, "Over"},
-      {"scrolled just past it", 10, 11.01f, 0, "    "},
+      {"its box touches the right edge", 64, 0, 57, "Need: 7"},
+      {"its box is just past the right edge", 64.01f, 0, 57, "       "},
+      {"scrolled until its box touches the left edge", 10, 11, 0, "Need: 7"},
+      {"scrolled just past it", 10, 11.01f, 0, "       "},
   };
   kit::Field field;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     kit::world().setView(zv::Box(Vector(c.viewLeft, 0), Vector(c.viewLeft + 64, 24)));
-    auto *text = new ScreenText("Game Over", -1, Vector(c.textX, 5), zv::YELLOW);
+    auto *text = new ScreenText("Need: 7", -1, Vector(c.textX, 5), zv::YELLOW);
     field.show();
-    EXPECT_EQ(kit::shownAt(field.screen(), c.column, 5, 4), c.seen);
+    EXPECT_EQ(kit::shownAt(field.screen(), c.column, 5, 7), c.seen);
     delete text;
   }
 }

@@ -211,8 +211,9 @@ TEST_P(PathSpriteChoice, DecidesWhetherThePathIsSeenButNotWhetherItIsWalked) {
   kit::world().setViewPosition(zv::Vector(20, 40));
   field.passes(80);
 
+  // The rows between the HUD's boxes, of which the Money box's is yellow too.
   int yellow = 0;
-  for (int y = 3; y <= 20; ++y)
+  for (int y = 3; y <= 19; ++y)
     for (int x = 0; x < 64; ++x)
       yellow += field.screen().cell(x, y).color == zv::YELLOW;
   EXPECT_EQ(yellow > 0, withPathSprite);

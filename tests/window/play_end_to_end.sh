@@ -62,20 +62,22 @@ cols=$ZV_COLS rows=$ZV_ROWS
 # Rows 3 to rows - 4 lie between the HUD boxes: road cells are looked for there only.
 top=3 bottom=$((rows - 4))
 
-# The road's entrance lies at the left edge of the world, the only road in columns 0 to 2.
+# The road's entrance lies at the left edge of the world, the only road in columns 0 to 2,
+# where no HUD box reaches: it may stand on any row that shows whole, all but the last.
 # entrance_row: sets ENTRANCE to the top row of yellow there, or -1.
+whole=$((rows - 2))
 entrance_row() {
-  ENTRANCE=$(awk -v top=$top -v bottom=$bottom 'NR - 1 >= top && NR - 1 <= bottom &&
+  ENTRANCE=$(awk -v top=0 -v bottom=$whole 'NR - 1 >= top && NR - 1 <= bottom &&
     substr($0, 1, 3) ~ /Y/ { print NR - 1; exit }' "$ZV_CELLS")
   ENTRANCE=${ENTRANCE:--1}
 }
 
 # Play begins with the road in view: the entrance's upper and lower kerbs, 3 rows apart,
-# both between the HUD's rows.
+# both on rows that show whole.
 take begins
 begins_shot=$ZV_SHOT
 entrance_row
-((ENTRANCE >= top && ENTRANCE + 3 <= bottom)) || zv_fail "play began with the road's entrance at row $ENTRANCE, not between rows $top and $((bottom - 3)):"$'\n'"$(cat "$ZV_CELLS")"
+((ENTRANCE >= 0 && ENTRANCE + 3 <= whole)) || zv_fail "play began with the road's entrance at row $ENTRANCE, not between rows 0 and $((whole - 3)):"$'\n'"$(cat "$ZV_CELLS")"
 zv_count_cells Y 0 $((ENTRANCE + 3)) 2 $((ENTRANCE + 3))
 ((ZV_COUNT > 0)) || zv_fail "the entrance's lower kerb is not 3 rows under its upper one"
 zv_note "play begins with the road's entrance on row $ENTRANCE of the screen ($begins_shot)"
@@ -206,7 +208,7 @@ zv_note "the tower goes to cell $tx,$ty ($near road cells near its words)"
 at() { zv_move $(($1 * 15)) $(($2 * 25)); }
 
 # money_shows VALUE: the money box shows VALUE.
-money_shows() { zv_box_shows "| Money $1 |" Y $((cols * 5 / 6)) $((rows - 2)); }
+money_shows() { zv_box_shows "| Money $1 |" Y $((cols * 5 / 6)) $((rows - 3)); }
 near_tower() { zv_show_cells $((tx - 7)) $((ty - 4)) $((tx + 10)) $((ty + 4)); }
 
 # Gun tower: 1, then the left button pressed on the place and held a moment. It costs 80,
@@ -283,8 +285,8 @@ done
 zv_note "the shots are heard: $ZV_LOUD bytes of sound so far"
 
 # Over the tower, with no kind chosen, the reticle shows the tower's reach, a ring of
-# white dots 10 cells around it, and the next level's price left of the reticle: 180 in
-# red, more than the money holds.
+# white dots 10 cells around it, and in its panel, below or above it, the next level's
+# price: "Next level, 180" and what it brings in red, more than the money holds.
 at "$tx" "$ty"
 sleep 0.3
 take ring
@@ -298,8 +300,12 @@ if ! zv_lit "$ring_shot" $((tx + 10)) "$ty" $((tx + 10)) "$ty" ||
   ! zv_lit "$ring_shot" $((tx - 2)) "$ry" $((tx + 2)) "$ry"; then
   zv_fail "no ring of dots 10 cells around the tower at $tx,$ty ($ring_shot)"
 fi
-zv_count_cells R $((tx - 6)) "$ty" $((tx - 3)) "$ty"
-((ZV_COUNT == 4)) || zv_fail "no red '-180' left of the reticle over the tower:"$'\n'"$(near_tower)"
+zv_count_cells R 0 $((ty + 2)) $((cols - 1)) $((ty + 9))
+below=$ZV_COUNT
+# (below the Health box, red too)
+zv_count_cells R 0 $((ty - 9 < 3 ? 3 : ty - 9)) $((cols - 1)) $((ty - 2))
+((below + ZV_COUNT >= 15)) ||
+  zv_fail "no red next level's price by the reticle over the tower:"$'\n'"$(cat "$ZV_CELLS")"
 zv_note "over the tower: its range ring and its next price in red ($ring_shot)"
 
 # A build refused for its place: with 1 chosen just under the road's upper kerb, 4 or more

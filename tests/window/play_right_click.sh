@@ -26,7 +26,7 @@ until zv_screenshot playing >/dev/null && zv_cells "$ZV_SHOT" && zv_hud_shows 10
 done
 zv_learn_hud 10 1 3 200
 cols=$ZV_COLS rows=$ZV_ROWS
-money_shows() { zv_box_shows "| Money $1 |" Y $((cols * 5 / 6)) $((rows - 2)); }
+money_shows() { zv_box_shows "| Money $1 |" Y $((cols * 5 / 6)) $((rows - 3)); }
 
 # D held scrolls the view right, past the end of the road, until nothing but the HUD is
 # left where the tower will reach (the money box at the bottom right lies beyond it): no
@@ -36,7 +36,7 @@ money_shows() { zv_box_shows "| Money $1 |" Y $((cols * 5 / 6)) $((rows - 2)); }
 clear_of_road() {
   zv_count_cells RGYBMCW 0 5 $((cols * 5 / 6 - 7)) $((rows - 1))
   local left=$ZV_COUNT
-  zv_count_cells RGYBMCW 0 5 $((cols - 1)) $((rows - 4))
+  zv_count_cells RGYBMCW 0 5 $((cols - 1)) $((rows - 5))
   ((left + ZV_COUNT == 0))
 }
 zv_key_down d
@@ -75,10 +75,15 @@ done
 zv_note "a gun tower at $tx,$ty with its first level; no money left"
 
 # The price that the reticle shows beside itself while a kind is chosen, "-80" from 2
-# cells right; the refusal's text, centred 2 rows below the tower; "Game Over".
+# cells right; the refusal's text, centred 2 rows below the tower; "Game Over", in yellow
+# (the chosen kind's panel below the reticle is white there).
 price_shown() { zv_lit "$1" $((tx + 2)) "$ty" $((tx + 4)) "$ty"; }
 refusal_shown() { zv_lit "$1" $((tx - 4)) $((ty + 2)) $((tx + 4)) $((ty + 2)); }
-game_over() { zv_lit "$1" $((cols / 2 - 4)) $((rows / 2)) $((cols / 2 + 4)) $((rows / 2)); }
+game_over() {
+  zv_cells "$1"
+  zv_count_cells Y $((cols / 2 - 4)) $((rows / 2)) $((cols / 2 + 4)) $((rows / 2))
+  ((ZV_COUNT >= 8))
+}
 
 zv_seconds 5
 over=

@@ -66,6 +66,8 @@ public:
   void setGameOver(bool value = true) { gameOver = value; }
   /// Whether the loop ends before its next pass.
   bool getGameOver() const { return gameOver; }
+  /// The length of one pass of the loop, in milliseconds, as the settings gave it.
+  int getFrameTime() const { return frameTime; }
 
   /// Pauses or resumes the world. While paused, a pass still reads input, draws and
   /// swaps, but no step event goes out, the world does not update and sprites keep their

@@ -596,7 +596,7 @@ zv_box_shows() {
 zv__hud() {
   local w=$ZV_COLS h=$ZV_ROWS
   ZV_HUD=("| Health $1 |" R $((w / 6)) 1 "| Wave $2 |" C $((w / 2)) 1
-    "| Enemies Remaining $3 |" C $((w * 5 / 6)) 1 "| Money $4 |" Y $((w * 5 / 6)) $((h - 2)))
+    "| Enemies Remaining $3 |" C $((w * 5 / 6)) 1 "| Money $4 |" Y $((w * 5 / 6)) $((h - 3)))
 }
 
 # zv_hud_shows HEALTH WAVE REMAINING MONEY: the last zv_cells picture shows the four HUD

@@ -1,0 +1,6 @@
+#include "ScreenRules.h"
+
+ScreenRules &screenRules() {
+  static ScreenRules rules;
+  return rules;
+}
