@@ -11,6 +11,7 @@
 #include "Reticle.h"
 #include "RoadView.h"
 #include "Scores.h"
+#include "ScreenRules.h"
 #include "TowerKind.h"
 #include "WaveView.h"
 #include <zv/DisplayManager.h>
@@ -163,14 +164,15 @@ int zorvanMain(zv::Settings settings, bool printDigest) {
   GameStart *title = new GameStart();
   // Made in replays too, where it shows nothing, so that a replay's objects are
   // numbered as the game's were.
-  BestGamesView *best = new BestGamesView(bestScores());
+  BestGamesView *best = screenRules().bestGamesListed ? new BestGamesView(bestScores()) : nullptr;
   game.run();
   // Closing the window on the title leaves the program as Q does.
   if (!title->isQuitChosen() && !zv::InputManager::getInstance().isCloseRequested())
     game.setGameOver(false);
   world.removeObject(title);
   delete title;
-  world.removeObject(best);
+  if (best)
+    world.removeObject(best);
   delete best;
 
   populateWorld();

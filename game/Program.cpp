@@ -1,6 +1,7 @@
 #include "Game.h"
 #include "Options.h"
 #include "RunLock.h"
+#include "ScreenRules.h"
 #include <zv/InputManager.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
@@ -189,6 +190,21 @@ int replayHeadless(const Options &options, zv::Settings settings, const zv::Repl
   return result;
 }
 
+// The screen rules a recording was played under, while it replays; the program's own
+// after.
+class RulesOfItsTime {
+public:
+  explicit RulesOfItsTime(const std::string &engineVersion) : before(screenRules()) {
+    useScreenRulesOf(engineVersion);
+  }
+  ~RulesOfItsTime() { screenRules() = before; }
+  RulesOfItsTime(const RulesOfItsTime &) = delete;
+  RulesOfItsTime &operator=(const RulesOfItsTime &) = delete;
+
+private:
+  const ScreenRules before;
+};
+
 int replay(const Options &options) {
   if (!options.headless && sameFile(options.replayFile, zv::LOGFILE_NAME)) {
     std::fprintf(stderr, "zorvan: %s: the replay's log is written there, not a recording\n",
@@ -204,6 +220,9 @@ int replay(const Options &options) {
   if (!recording.cutShort.empty())
     std::fprintf(stderr, "zorvan: %s\n", recording.cutShort.c_str());
   const zv::RecordingHeader header = recording.header;
+  // Where a press lands, and what the title holds, as when the game was played: for this
+  // replay alone.
+  const RulesOfItsTime rules(header.engine);
   zv::Settings settings;
   settings.seed = header.seed;
   settings.passMilliseconds = header.passMilliseconds;

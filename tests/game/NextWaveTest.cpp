@@ -158,7 +158,8 @@ TEST_P(NextWaveOnScreen, StaysInsideTheWindowAndClearOfTheBoxes) {
   // The boxes at the top and the money box at the bottom are whole.
   EXPECT_EQ(desktop.rowsShowing("| Health 10 |"), std::vector<int>{1});
   EXPECT_EQ(desktop.rowsShowing("| Wave 80 |"), std::vector<int>{1});
-  EXPECT_EQ(desktop.rowsShowing("| Money 200 |"), std::vector<int>{last - 1});
+  // The money box stands clear of the last row, which shows only its characters' tops.
+  EXPECT_EQ(desktop.rowsShowing("| Money 200 |"), std::vector<int>{last - 2});
   EXPECT_EQ(desktop.screen().row(2).find("Next"), std::string::npos);
 }
 

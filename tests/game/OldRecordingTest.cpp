@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -38,9 +40,19 @@ const Recorded RECORDINGS[] = {
      "positions f0f296c8cedf96fc"},
 };
 
-std::string replayedDigest(const char *recording) {
+// The digest line of a headless replay of the file (of the source tree, or of the scratch
+// directory when relabelled gives the engine version to put in its header instead).
+std::string replayedDigest(const char *recording, const std::string &relabelled = "") {
   ZorvanEngine engine(ZorvanEngine::Options{960, 600, true, false});
-  const std::string file = sourcePath(recording);
+  std::string file = sourcePath(recording);
+  if (!relabelled.empty()) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t line = text.find("engine ");
+    text.replace(line, text.find('\n', line) - line, "engine " + relabelled);
+    std::ofstream("relabelled.zvrec", std::ios::binary) << text;
+    file = "relabelled.zvrec";
+  }
   const char *args[] = {"zorvan", "--replay", file.c_str(), "--headless"};
   ::testing::internal::CaptureStdout();
   const int code = zorvanProgram(4, args);
@@ -52,18 +64,19 @@ std::string replayedDigest(const char *recording) {
 class OldRecording : public ::testing::TestWithParam<Recorded> {};
 
 // In a process of its own, as the game replays it: the digest counts the objects' ids.
+// The replay takes the rules from the version the recording names.
 TEST_P(OldRecording, ReplaysAsPlayedUnderItsOwnScreenRules) {
-  inFreshProcess([] {
-    screenRules().roadInSight = false;
-    EXPECT_EQ(replayedDigest(GetParam().file), GetParam().played);
-  });
+  inFreshProcess([] { EXPECT_EQ(replayedDigest(GetParam().file), GetParam().played); });
 }
 
 INSTANTIATE_TEST_SUITE_P(BeforeTheViewFollowed, OldRecording, ::testing::ValuesIn(RECORDINGS),
                          kit::ByName());
 
+// The same input named as today's plays another game: its presses land elsewhere.
 TEST(OldRecordingToday, PressesLandElsewhereUnderTodaysScreenRules) {
-  inFreshProcess([] { EXPECT_NE(replayedDigest(RECORDINGS[0].file), RECORDINGS[0].played); });
+  inFreshProcess([] {
+    EXPECT_NE(replayedDigest(RECORDINGS[0].file, SCREEN_RULES_SINCE), RECORDINGS[0].played);
+  });
 }
 
 } // namespace
