@@ -1,6 +1,5 @@
 #include "Health.h"
 
-#include "Scores.h"
 #include "ScreenText.h"
 #include "Tally.h"
 #include <zv/GameManager.h>
@@ -22,9 +21,6 @@ int Health::eventHandler(const zv::Event &event) {
   const zv::Vector centre = zv::WorldManager::getInstance().getView().getCentre();
   new ScreenText("Game Over", GAME_OVER_LIFETIME, centre, zv::YELLOW);
   new ScreenText(summaryLine(), GAME_OVER_LIFETIME, centre + zv::Vector(0, 2), zv::YELLOW);
-  const std::string best = newBestLine();
-  if (!best.empty())
-    new ScreenText(best, GAME_OVER_LIFETIME, centre + zv::Vector(0, 4), zv::YELLOW);
   zv::GameManager::getInstance().setGameOver(true);
   return 0;
 }

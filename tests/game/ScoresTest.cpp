@@ -271,7 +271,8 @@ TEST_F(ScoresOfAGame, ANewBestIsSaidUnderGameOverAndKept) {
   openScores(true);
   reach(9, 200, 7); // eight waves held
   loseLastHealth();
-  EXPECT_EQ(kit::texts("Your best game yet!").size(), 1u);
+  // Said in the Game Over frame, under the summary.
+  EXPECT_EQ(summaryLines(), (std::vector<std::string>{summaryLine(), "Your best game yet!"}));
   addThisGame();
   const std::vector<Score> games = kept();
   ASSERT_EQ(games.size(), 8u);
@@ -286,7 +287,7 @@ TEST_F(ScoresOfAGame, AGameAsGoodAsTheBestIsKeptButNoNewBest) {
   openScores(true);
   reach(8, 150, 6); // the same as the best kept
   loseLastHealth();
-  EXPECT_TRUE(kit::texts("Your best game yet!").empty());
+  EXPECT_EQ(summaryLines(), std::vector<std::string>{summaryLine()});
   addThisGame();
   EXPECT_EQ(kept().size(), 8u);
 }
@@ -328,7 +329,7 @@ TEST_F(ScoresOfAGame, GamesThatAreNotLivePlayKeepNothing) {
   EXPECT_TRUE(bestScores().empty());
   reach(20, 999, 1);
   loseLastHealth();
-  EXPECT_TRUE(kit::texts("Your best game yet!").empty());
+  EXPECT_EQ(summaryLines(), std::vector<std::string>{summaryLine()});
   addThisGame();
   EXPECT_EQ(kept().size(), 7u);
 }

@@ -16,7 +16,7 @@ CONTROLS=(
   "left click         build it on a free place"
   "click a tower      upgrade it (no tower chosen)"
   "Esc, right click   clear the choice"
-  "A, D, W, S, C      scroll the view, C to the road"
+  "A, D, W, S, C, M   scroll, C to the road, M the map"
   "P - play   Space - pause   F - double speed   Q - quit"
 )
 
