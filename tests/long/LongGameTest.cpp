@@ -1,6 +1,6 @@
-// A long game through the real program entry and game loop, played by a scripted player
-// who builds and upgrades towers as money allows. The player's health is kept topped up
-// so that the waves can grow as far as they will. The build chooses how many waves
+// A long game through the real program entry and game loop, played by the automated
+// player, who builds and upgrades towers as money allows. The player's health is kept
+// topped up so that the waves can grow as far as they will. The build chooses how many waves
 // (ZV_LONG_GAME_WAVES: all 200 normally, fewer under the sanitizers, whose game is some
 // five times slower); the count is in the test's name.
 
@@ -8,9 +8,7 @@
 #include "Enemy.h"
 #include "Game.h"
 #include "GameTags.h"
-#include "GunTower.h"
-#include "Health.h"
-#include "Path.h"
+#include "SteadyPlayer.h"
 #include "Tower.h"
 #include "WaveState.h"
 #include "ZorvanEngine.h"
@@ -22,7 +20,6 @@
 #include <algorithm>
 #include <iostream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -38,42 +35,20 @@ struct Figures {
   int lowestMoney = START_MONEY;
 };
 
-class ScriptedPlayer {
+// What the long game checks on every pass of play, and the figures it reports.
+class PlayChecks {
 public:
-  ScriptedPlayer(ZorvanEngine &testEngine, Figures &noted, int waveCount)
-      : engine(testEngine), figures(noted), waves(waveCount) {}
+  explicit PlayChecks(Figures &noted) : figures(noted) {}
 
-  void pass(int passNumber) {
-    zv::ScriptedInput &input = engine.input();
-    input.releaseButton(zv::LEFT);
-    input.releaseKey(zv::S);
-    if (!playing()) {
-      input.queueKeyPress(zv::P);
-      return;
-    }
+  void pass() {
     ++figures.passes;
     check();
     if (figures.passes % 100000 == 0)
       std::cerr << "pass " << figures.passes << " wave " << getWaveState().wave << " objects "
                 << zv::WorldManager::getInstance().getObjects().getCount() << std::endl;
-    if (getWaveState().wave > waves) {
-      input.queueKeyPress(zv::Q);
-      return;
-    }
-    topUpHealth();
-    zv::WorldManager &world = zv::WorldManager::getInstance();
-    // Bring the start of the road into the view first.
-    if (world.getView().corner.y < 28) {
-      input.holdKey(zv::S);
-      return;
-    }
-    if (passNumber % 5 == 0)
-      act();
   }
 
 private:
-  bool playing() const { return getWaveState().wave >= 1; }
-
   void check() {
     const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
     const int money = Bank::getInstance().getValue();
@@ -82,14 +57,25 @@ private:
     figures.lowestMoney = std::min(figures.lowestMoney, money);
     figures.maxObjects = std::max(figures.maxObjects, objects.getCount());
     // Every enemy made is either destroyed or still counted; counted every tenth pass,
-    // which keeps the long game quick enough for the sanitizers.
+    // which keeps the long game quick enough for the sanitizers. The towers and their
+    // levels are counted with them.
     if (figures.passes % 10 == 0) {
       int enemies = 0;
-      for (int i = 0; i < objects.getCount(); ++i)
-        if (objects.get(i)->getTags() & ENEMY_TAG)
+      int towers = 0;
+      int levels = 0;
+      for (int i = 0; i < objects.getCount(); ++i) {
+        const zv::Object *object = objects.get(i);
+        if (object->getTags() & ENEMY_TAG)
           ++enemies;
+        if (object->getTags() & TOWER_TAG) {
+          ++towers;
+          levels += static_cast<const Tower *>(object)->getLevel();
+        }
+      }
       ASSERT_EQ(enemies, getWaveState().remaining);
       figures.maxEnemies = std::max(figures.maxEnemies, enemies);
+      figures.towersBuilt = towers;
+      figures.upgradesBought = levels;
     }
     if (objects.isFull()) {
       ++figures.fullPasses;
@@ -100,88 +86,7 @@ private:
     }
   }
 
-  void topUpHealth() {
-    if (!health) {
-      const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
-      for (int i = 0; i < objects.getCount() && !health; ++i)
-        health = dynamic_cast<Health *>(objects.get(i));
-    }
-    if (health && health->getValue() < 5)
-      health->setValue(START_HEALTH);
-  }
-
-  // Window pixel of a world position, when the view shows it.
-  bool toPixels(zv::Vector where, int &x, int &y) const {
-    const zv::Box view = zv::WorldManager::getInstance().getView();
-    const zv::Vector cell = where - view.corner;
-    if (cell.x < 2 || cell.y < 4 || cell.x > view.getWidth() - 2 || cell.y > view.getHeight() - 4)
-      return false;
-    x = static_cast<int>(cell.x * 15);
-    y = static_cast<int>(cell.y * 25);
-    return true;
-  }
-
-  // Whether a tower would find room here, as the reticle judges it.
-  static bool isFree(zv::Vector spot) {
-    const zv::Box box(spot - zv::Vector(1.5f, 1.5f), spot + zv::Vector(1.5f, 1.5f));
-    const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
-    for (int i = 0; i < objects.getCount(); ++i)
-      if (objects.get(i)->getType() != "Reticle" &&
-          zv::boxIntersectsBox(zv::getWorldBox(objects.get(i)), box))
-        return false;
-    return true;
-  }
-
-  void act() {
-    zv::ScriptedInput &input = engine.input();
-    const int money = Bank::getInstance().getValue();
-    std::vector<Tower *> towers;
-    std::vector<zv::Vector> spots;
-    const zv::ObjectList &objects = zv::WorldManager::getInstance().getObjects();
-    for (int i = 0; i < objects.getCount(); ++i) {
-      zv::Object *object = objects.get(i);
-      if (object->getTags() & TOWER_TAG)
-        towers.push_back(static_cast<Tower *>(object));
-      else if (object->getType() == "Path")
-        for (zv::Vector side : {zv::Vector(0, 4), zv::Vector(0, -4), zv::Vector(5, 4)})
-          spots.push_back(object->getPosition() + side);
-    }
-    figures.towersBuilt = static_cast<int>(towers.size());
-    figures.upgradesBought = 0;
-    for (const Tower *tower : towers)
-      figures.upgradesBought += tower->getLevel();
-    int x = 0, y = 0;
-    // Build while a gun tower is cheap next to the upgrades, then upgrade the cheapest.
-    if (money >= GUN_TOWER.price && towers.size() < 12) {
-      for (size_t k = 0; k < spots.size(); ++k) {
-        const zv::Vector spot = spots[(nextSpot + k) % spots.size()];
-        if (toPixels(spot, x, y) && isFree(spot)) {
-          nextSpot = (nextSpot + k + 1) % spots.size();
-          input.queuePointerMove(x, y);
-          input.queueKeyPress(zv::NUM1);
-          input.setPointer(x, y);
-          input.holdButton(zv::LEFT);
-          return;
-        }
-      }
-    }
-    Tower *cheapest = nullptr;
-    for (Tower *tower : towers)
-      if (!cheapest || tower->getLevel() < cheapest->getLevel())
-        cheapest = tower;
-    if (cheapest && money >= upgradePrice(GUN_TOWER, cheapest->getLevel()) &&
-        toPixels(cheapest->getPosition(), x, y)) {
-      input.queueKeyPress(zv::ESCAPE);
-      input.queuePointerMove(x, y);
-      input.queueButtonPress(zv::LEFT, x, y);
-    }
-  }
-
-  ZorvanEngine &engine;
   Figures &figures;
-  int waves;
-  size_t nextSpot = 0;
-  Health *health = nullptr;
 };
 
 } // namespace
@@ -195,8 +100,16 @@ TEST_P(LongGame, WavesHoldTogether) {
   ZorvanEngine engine(options);
   engine.platform().setCalendarSeconds(3);
   Figures figures;
-  ScriptedPlayer player(engine, figures, waves);
-  engine.input().setScript([&](int pass) { player.pass(pass); });
+  PlayChecks checks(figures);
+  SteadyPlayer player(engine.input(), waves);
+  HealthKeeper health;
+  engine.input().setScript([&](int pass) {
+    player.pass(pass);
+    if (SteadyPlayer::isPlaying()) {
+      checks.pass();
+      health.pass();
+    }
+  });
 
   EXPECT_EQ(zorvanMain(engine.takeSettings()), 0);
 

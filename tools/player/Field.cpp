@@ -104,10 +104,18 @@ double nextLevelPrice(const Tower &tower) {
 
 void Hands::beginPass() {
   input.releaseButton(zv::LEFT);
+  for (zv::Key key : held)
+    input.releaseKey(key);
+  held.clear();
 }
 
 void Hands::press(zv::Key key) {
   input.queueKeyPress(key);
+}
+
+void Hands::hold(zv::Key key) {
+  input.holdKey(key);
+  held.push_back(key);
 }
 
 bool Hands::build(const TowerKind &kind, zv::Vector where) {

@@ -1,8 +1,9 @@
 #pragma once
-// What a scripted player sees of a game in play and how it acts on it: the money, the
-// towers, the road and the free places beside it, read off the world; and the player's
-// hands, which act only as a player does, through the pointer, the number keys and the
-// mouse buttons.
+// What an automated player sees of a game in play and how it acts on it: the money, the
+// towers, the road and the free places beside it, read off the world, a place free where
+// the reticle itself finds it free; and the player's hands, which act only as a player
+// does, through the pointer, the keys and the mouse buttons, at the pixels the window's
+// own cell size gives.
 
 #include <zv/EventKeyboard.h>
 #include <zv/ValueTypes.h>
@@ -46,6 +47,8 @@ public:
   // Lets go of what the last pass held.
   void beginPass();
   void press(zv::Key key);
+  // Holds the key down for this pass.
+  void hold(zv::Key key);
   // Chooses the kind and presses the left button on the place; false when the place is
   // off the screen.
   bool build(const TowerKind &kind, zv::Vector where);
@@ -54,4 +57,5 @@ public:
 
 private:
   zv::ScriptedInput &input;
+  std::vector<zv::Key> held;
 };
