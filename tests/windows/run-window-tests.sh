@@ -14,7 +14,7 @@ window_dir=$(cd "$(dirname "$0")/../window" && pwd)
 
 # The scripts that mean the same against zorvan.exe under Wine.
 runs=(window_opens play_hud play_end_to_end play_right_click window_close title_controls second_copy
-  replay_round_trip)
+  replay_round_trip play_eyes_open)
 
 # The scripts that cannot mean anything under Wine, and why.
 declare -A skips=(
