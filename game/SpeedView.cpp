@@ -1,5 +1,7 @@
 #include "SpeedView.h"
 
+#include "ScreenRules.h"
+
 #include <zv/GameManager.h>
 #include <zv/InputManager.h>
 #include <zv/Recording.h>
@@ -25,6 +27,10 @@ void SpeedView::showSpeed() {
   setLabel(fast ? ">>" : "");
   setBorder(fast);
   setLocation(zv::BOTTOM_CENTER);
+  // As the money's box: clear of the window's last row, which shows only the top of its
+  // characters.
+  if (screenRules().roadInSight)
+    setPosition(getPosition() - zv::Vector(0, 1));
 }
 
 void toggleDoubleSpeed() {

@@ -58,8 +58,9 @@ TEST(DoubleSpeed, FTogglesItAndThePauseHoldsItStill) {
   const std::vector<SpeedView *> views = kit::all<SpeedView>();
   ASSERT_EQ(views.size(), 1u);
   const zv::Box box = views[0]->getScreenBox();
-  EXPECT_EQ(kit::shownAt(field.screen(), 29, 22, 6), "| >> |");
-  EXPECT_EQ(field.screen().cell(29, 22).color, zv::YELLOW);
+  // Beside the money's box, clear of the last row, which shows only its characters' tops.
+  EXPECT_EQ(kit::shownAt(field.screen(), 29, 21, 6), "| >> |");
+  EXPECT_EQ(field.screen().cell(29, 21).color, zv::YELLOW);
   for (zv::Object *object : kit::all<zv::ViewObject>()) {
     const auto *other = static_cast<zv::ViewObject *>(object);
     if (other == views[0] || other->getType() == "Reticle")

@@ -69,7 +69,7 @@ zv_key f
 sleep 0.5
 zv_screenshot fast >/dev/null
 zv_cells "$ZV_SHOT"
-zv_box_shows "| >> |" Y $((ZV_COLS / 2)) $((ZV_ROWS - 2)) ||
+zv_box_shows "| >> |" Y $((ZV_COLS / 2)) $((ZV_ROWS - 3)) ||
   zv_fail "no '>>' at the bottom at double speed:"$'\n'"$(cat "$ZV_CELLS")"
 hold d 0.5
 hold a 0.7
