@@ -128,9 +128,11 @@ zv_expect_exit 15 0
 zv_log_has_no_errors
 
 # The game, played live past its first wave, is kept in the scores file: one tower built.
-scores=$ZV_RUN/zorvan-scores.txt
+# Windows writes its lines with carriage returns.
+scores=$ZV_TMP/scores.txt
+tr -d '\r' <"$ZV_RUN/zorvan-scores.txt" >"$scores" 2>/dev/null || : >"$scores"
 header="Zorvan scores: date, waves held, enemies destroyed, towers built, seed"
-if ! [[ -f $scores && $(sed -n 1p "$scores") == "$header" && $(wc -l <"$scores") -eq 2 ]] ||
+if ! [[ -s $scores && $(sed -n 1p "$scores") == "$header" && $(wc -l <"$scores") -eq 2 ]] ||
   ! grep -Eq '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]+ [0-9]+ 1 [0-9]+$' "$scores"; then
   zv_fail "the scores file does not hold this game:"$'\n'"$(cat "$scores" 2>&1)"
 fi
