@@ -5,7 +5,8 @@ set_target_properties(zorvan PROPERTIES OUTPUT_NAME zorvan)
 file(GLOB ZV_WIN32_ENGINE_SOURCES ${PROJECT_SOURCE_DIR}/engine/*/win32/*.cpp)
 set_source_files_properties(${ZV_WIN32_ENGINE_SOURCES} TARGET_DIRECTORY zv
                             PROPERTIES COMPILE_OPTIONS -Werror)
-set_source_files_properties(game/WinMain.cpp game/win32/RunLock.cpp game/win32/ScoresLock.cpp PROPERTIES
+set_source_files_properties(game/WinMain.cpp game/win32/RunLock.cpp game/win32/ScoresLock.cpp
+                            game/win32/ProcessNumber.cpp PROPERTIES
                             COMPILE_OPTIONS -Werror)
 # The platform layer's timer-resolution calls (timeBeginPeriod, timeEndPeriod).
 target_link_libraries(zv PRIVATE winmm)

@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "Options.h"
+#include "ProcessNumber.h"
 #include "RunLock.h"
 #include "ScreenRules.h"
 #include <zv/InputManager.h>
@@ -21,23 +22,12 @@
 #include <system_error>
 #include <utility>
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 // A headless replay's log, apart from the log of a game that may be running here and
 // from the log of another replay: named after the process, and gone once printed.
 std::string replayLogName() {
-#ifdef _WIN32
-  const int process = _getpid();
-#else
-  const int process = static_cast<int>(getpid());
-#endif
-  return "zorvan-replay-" + std::to_string(process) + ".log";
+  return "zorvan-replay-" + std::to_string(processNumber()) + ".log";
 }
 
 // Sounds that play nowhere: a headless replay opens no sound device.

@@ -1,0 +1,7 @@
+#include "ProcessNumber.h"
+
+#include <process.h>
+
+int processNumber() {
+  return _getpid();
+}
