@@ -3,7 +3,9 @@
 # - cpack -G DEB makes zorvan_<version>_<arch>.deb, whose dependencies name SFML's
 #   libraries (found by dpkg-shlibdeps) and the font's package, and
 #   libzv-dev_<version>_<arch>.deb, the engine's development files, whose dependencies
-#   name the development packages of what the engine links;
+#   name the development packages of what the engine links, with the static libraries and
+#   the CMake package in the multiarch folder (/usr/lib/x86_64-linux-gnu) and the
+#   libraries without debug information;
 # - lintian reports no error on either (its warnings are printed);
 # - apt-get install installs both; the installed desktop entry passes
 #   desktop-file-validate, and the command of its Exec line starts the game as a player
@@ -33,7 +35,8 @@ fail() {
 [[ $# -eq 1 && -f $1/CPackConfig.cmake ]] || fail "usage: $0 BUILD-DIR (a configured and built build)"
 build=$(cd "$1" && pwd)
 
-for tool in cpack lintian desktop-file-validate dpkg-shlibdeps dpkg-query apt-get; do
+for tool in cpack lintian desktop-file-validate dpkg-shlibdeps dpkg-query dpkg-architecture \
+  readelf apt-get; do
   command -v "$tool" >/dev/null || fail "missing tool '$tool' (./test.sh installs it)"
 done
 
@@ -93,6 +96,19 @@ check_deb zorvan libsfml-graphics2.5 libsfml-window2.5 libsfml-system2.5 libsfml
 game_deb=$deb
 check_deb libzv-dev libsfml-dev libx11-dev libgl-dev libasound2-dev
 dev_deb=$deb
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+rm -rf "$out/dev-files"
+dpkg-deb -x "$dev_deb" "$out/dev-files"
+for file in libzv.a libzv_testing.a cmake/zv/zvConfig.cmake; do
+  [[ -f $out/dev-files/usr/lib/$multiarch/$file ]] ||
+    fail "libzv-dev holds no /usr/lib/$multiarch/$file"
+done
+for library in libzv.a libzv_testing.a; do
+  file=$out/dev-files/usr/lib/$multiarch/$library
+  sections=$(readelf -S -W "$file") || fail "readelf cannot read libzv-dev's $library"
+  [[ $sections != *' .debug_'* ]] || fail "libzv-dev's $library holds debug information"
+  note "$library: $(stat -c %s "$file") bytes, no debug information"
+done
 
 # From here the system holds the package until it is purged, on every way out.
 dpkg-query -W -f='${binary:Package} ${Version} ${db:Status-Abbrev}\n' | sort >"$out/before.txt"
