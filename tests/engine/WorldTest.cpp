@@ -26,8 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -359,6 +361,124 @@ TEST_F(ObjectListTest, ACopyIsIndependentOfItsOriginal) {
   EXPECT_EQ(names(original), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(names(copy), (std::vector<std::string>{"0", "1", "3"}));
   EXPECT_EQ(names(assigned), (std::vector<std::string>{"0", "1"}));
+}
+
+// A range-for over a list made by insert, remove and forget, with what the loop's body
+// does to the list at each entry it is given (nothing when there is no change).
+struct LoopCase {
+  const char *name;
+  std::vector<int> inserted;
+  std::vector<int> removed;
+  std::vector<int> forgotten;
+  std::function<void(ObjectList &, int visiting)> change;
+  std::vector<std::string> seen;
+};
+
+TEST_F(ObjectListTest, ARangeForGivesTheEntriesInOrderPassingOverNoneAndFollowingChanges) {
+  std::vector<std::string> all;
+  std::vector<int> full;
+  for (int i = 0; i < MAX_OBJECTS; ++i) {
+    full.push_back(i);
+    all.push_back(std::to_string(i));
+  }
+  auto atEntry = [](int at, std::function<void(ObjectList &)> act) {
+    return [at, act = std::move(act)](ObjectList &list, int visiting) {
+      if (visiting == at)
+        act(list);
+    };
+  };
+  const std::vector<LoopCase> cases = {
+      {"empty", {}, {}, {}, nullptr, {}},
+      {"full to capacity", full, {}, {}, nullptr, all},
+      {"after removals", {0, 1, 2, 3, 4}, {1, 4}, {}, nullptr, {"0", "2", "3"}},
+      {"removed down to nothing", {0, 1}, {0, 1}, {}, nullptr, {}},
+      {"forgotten before", {0, 1, 2, 3}, {}, {0, 2}, nullptr, {"1", "3"}},
+      {"every entry forgotten before", {0, 1, 2}, {}, {0, 1, 2}, nullptr, {}},
+      {"a later entry forgotten during",
+       {0, 1, 2, 3},
+       {},
+       {},
+       atEntry(0, [this](ObjectList &list) { list.forget(fake(2), -1); }),
+       {"0", "1", "3"}},
+      {"emptied during with forget",
+       {0, 1, 2, 3},
+       {},
+       {},
+       atEntry(1,
+               [this](ObjectList &list) {
+                 for (int i : {0, 1, 2, 3})
+                   list.forget(fake(i), i);
+               }),
+       {"0", "1"}},
+      {"cleared during",
+       {0, 1, 2, 3},
+       {},
+       {},
+       atEntry(1, [](ObjectList &list) { list.clear(); }),
+       {"0", "1"}},
+      {"the entry at hand removed during passes over the next",
+       {0, 1, 2, 3},
+       {},
+       {},
+       atEntry(1, [this](ObjectList &list) { list.remove(fake(1)); }),
+       {"0", "1", "3"}},
+      {"the last entry removed during",
+       {0, 1, 2},
+       {},
+       {},
+       atEntry(1, [this](ObjectList &list) { list.remove(fake(2)); }),
+       {"0", "1"}},
+      {"inserted during is reached",
+       {0, 1},
+       {},
+       {},
+       atEntry(1, [this](ObjectList &list) { list.insert(fake(7)); }),
+       {"0", "1", "7"}},
+  };
+  for (const LoopCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    ObjectList list;
+    for (int i : c.inserted)
+      ASSERT_EQ(list.insert(fake(i)), 0);
+    for (int i : c.removed)
+      ASSERT_EQ(list.remove(fake(i)), 0);
+    for (int i : c.forgotten)
+      ASSERT_TRUE(list.forget(fake(i), -1));
+    std::vector<std::string> seen;
+    if (!c.change) {
+      // The same through a list the loop cannot change.
+      const ObjectList &constant = list;
+      for (Object *object : constant)
+        seen.push_back(std::to_string(reinterpret_cast<long *>(object) - storage.data()));
+      EXPECT_EQ(seen, c.seen) << "as a const list";
+      seen.clear();
+    }
+    for (Object *object : list) {
+      ASSERT_NE(object, nullptr);
+      const long visiting = reinterpret_cast<long *>(object) - storage.data();
+      seen.push_back(std::to_string(visiting));
+      if (c.change)
+        c.change(list, static_cast<int>(visiting));
+    }
+    EXPECT_EQ(seen, c.seen);
+  }
+}
+
+TEST_F(ObjectListTest, AnEntrySetThroughTheIteratorIsWhatTheListHolds) {
+  ObjectList list;
+  for (int i : {0, 1, 2})
+    list.insert(fake(i));
+  for (Object *&entry : list)
+    if (entry == fake(1))
+      entry = nullptr;
+  EXPECT_EQ(list.getCount(), 3);
+  EXPECT_EQ(list.get(1), nullptr);
+  // Standard algorithms take the iterators too, and a copy has its own.
+  const ObjectList copy = list;
+  list.forget(fake(2), 2);
+  EXPECT_EQ(std::distance(copy.begin(), copy.end()), 2);
+  EXPECT_TRUE(std::find(copy.begin(), copy.end(), fake(2)) != copy.end());
+  EXPECT_EQ(std::distance(list.begin(), list.end()), 1);
 }
 
 TEST_F(WorldTest, TheObjectAfterTheFiveThousandthStaysOutsideTheWorld) {
