@@ -8,6 +8,7 @@
 #include <zv/Recorder.h>
 #include <zv/ResourceManager.h>
 #include <zv/Settings.h>
+#include <zv/Version.h>
 #include <zv/WorldManager.h>
 
 namespace zv {

@@ -8,6 +8,7 @@
 #include <zv/Recorder.h>
 #include <zv/Recording.h>
 #include <zv/Surface.h>
+#include <zv/Version.h>
 #include <zv/WorldManager.h>
 
 namespace zv {

@@ -487,10 +487,6 @@ bool readRecordingFile(const std::string &fileName, Recording &recording, std::s
   return readRecording(in, fileName, recording, error);
 }
 
-const char *engineVersion() {
-  return ZV_ENGINE_VERSION;
-}
-
 bool isVersion(const std::string &text) {
   std::istringstream parts(text + ".");
   std::string part;

@@ -4,6 +4,7 @@
 #include <zv/GameManager.h>
 #include <zv/InputManager.h>
 #include <zv/Surface.h>
+#include <zv/Version.h>
 #include <zv/WorldManager.h>
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 
 #include <zv/EventKeyboard.h>
 #include <zv/EventMouse.h>
+#include <zv/Version.h>
 
 #include <cstdint>
 #include <istream>
@@ -30,8 +31,6 @@ const int RECORDING_MAX_HEIGHT_PIXELS = 4320;
 /// The longest pass a recording may name, in milliseconds.
 const int RECORDING_MAX_PASS_MILLISECONDS = 100000;
 
-/// The engine's version, as its CMake package gives it ("0.2.0").
-const char *engineVersion();
 /// Whether the text is a version as the engine writes its own: numbers joined by dots.
 bool isVersion(const std::string &text);
 /// Whether one version comes before another, compared number by number ("0.9.1" before

@@ -2,8 +2,10 @@
 
 #include "Dodge.h"
 #include <zv/GameManager.h>
+#include <zv/LogManager.h>
 #include <zv/Platform.h>
 #include <zv/Settings.h>
+#include <zv/Version.h>
 
 int main() {
   zv::Settings settings;
@@ -17,6 +19,7 @@ int main() {
     game.shutDown();
     return 1;
   }
+  zv::LogManager::getInstance().writeLog("INFO  Dodge on zv %s", zv::engineVersion());
   if (loadDodge(DODGE_DATA_DIR) != 0) {
     game.shutDown();
     return 1;

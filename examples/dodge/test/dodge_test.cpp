@@ -3,6 +3,7 @@
 
 #include "Dodge.h"
 #include <zv/GameManager.h>
+#include <zv/Version.h>
 #include <zv/testing/TestEngine.h>
 
 #include <cstdio>
@@ -22,6 +23,13 @@ int playerColumn(const zv::MemorySurface &screen) {
 } // namespace
 
 int main() {
+  check(std::string(zv::engineVersion()) == ZV_VERSION_STRING,
+        "the engine library is the version of its headers");
+#ifdef DODGE_ZV_PACKAGE_VERSION
+  check(std::string(DODGE_ZV_PACKAGE_VERSION) == ZV_VERSION_STRING,
+        "the engine's CMake package is the version of its headers");
+#endif
+
   zv::TestEngine engine; // a 960 x 600 desktop: 64 x 24 cells
   check(loadDodge(DODGE_DATA_DIR) == 0, "the sprites load");
   startDodge(7);
