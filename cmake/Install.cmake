@@ -134,7 +134,8 @@ set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS fonts-inconsolata)
 
 # The engine's headers, static libraries and CMake package. Static libraries bring no
 # shared objects for dpkg-shlibdeps to read: what a program linking them needs to build is
-# the development packages of the libraries the engine links.
+# the development packages of the libraries the engine links; a game that brings no font
+# of its own draws with the installed Inconsolata.
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libzv-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_DESCRIPTION
@@ -147,7 +148,8 @@ in memory and scripted input.
 .
 This package holds the headers, the static libraries zv and zv_testing and the
 CMake package: find_package(zv) gives the targets zv::zv and zv::testing.")
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libsfml-dev (>= 2.5), libx11-dev, libgl-dev, libasound2-dev")
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
+    "libsfml-dev (>= 2.5), libx11-dev, libgl-dev, libasound2-dev, fonts-inconsolata")
 include(CPack)
 
 if(ZV_TESTS AND NOT ZV_SANITIZE)

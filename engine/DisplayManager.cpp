@@ -1,6 +1,7 @@
 #include <zv/DisplayManager.h>
 
 #include "CellGeometry.h"
+#include "InstalledFont.h"
 #include "SfmlSurface.h"
 #include <zv/Files.h>
 #include <zv/LogManager.h>
@@ -13,6 +14,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace zv {
 
@@ -61,6 +65,28 @@ bool DisplayManager::hasWindow() const {
   return surface && surface->isOpen();
 }
 
+namespace {
+// The game's font file, or the installed font when the game has none here.
+bool loadFont(Surface &surface, const Settings &settings) {
+  const std::string &fontFile = settings.fontFile;
+  if (!fontFile.empty() && surface.loadFont(fontFile))
+    return true;
+  // A game with no font file of its own draws with the installed one.
+  std::error_code error;
+  if (!fontFile.empty() && std::filesystem::exists(fontFile, error))
+    return false;
+  const std::string installed =
+      findInstalledFont(settings.fontFolders ? *settings.fontFolders : standardFontFolders());
+  if (installed.empty() || !surface.loadFont(installed))
+    return false;
+  LogManager::getInstance().writeLog(
+      "INFO  DisplayManager::startUp(): no font file \"%s\" in %s, so the characters are drawn "
+      "with the installed font %s",
+      fontFile.c_str(), workingDirectory().c_str(), installed.c_str());
+  return true;
+}
+} // namespace
+
 int DisplayManager::startUp() {
   return startUp(nullptr, Settings());
 }
@@ -94,7 +120,7 @@ int DisplayManager::startUp(std::unique_ptr<Surface> window, const Settings &set
     return -1;
   }
   const char *font = settings.fontFile.c_str();
-  if (!surface->loadFont(settings.fontFile)) {
+  if (!loadFont(*surface, settings)) {
     std::string problem = whyNotReadable(settings.fontFile);
     if (problem.empty())
       problem = "Not a font the window can draw with";

@@ -3,9 +3,9 @@
 # - cpack -G DEB makes zorvan_<version>_<arch>.deb, whose dependencies name SFML's
 #   libraries (found by dpkg-shlibdeps) and the font's package, and
 #   libzv-dev_<version>_<arch>.deb, the engine's development files, whose dependencies
-#   name the development packages of what the engine links, with the static libraries and
-#   the CMake package in the multiarch folder (/usr/lib/x86_64-linux-gnu) and the
-#   libraries without debug information;
+#   name the development packages of what the engine links and the font's package, with
+#   the static libraries and the CMake package in the multiarch folder
+#   (/usr/lib/x86_64-linux-gnu) and the libraries without debug information;
 # - lintian reports no error on either (its warnings are printed);
 # - apt-get install installs both; the installed desktop entry passes
 #   desktop-file-validate, and the command of its Exec line starts the game as a player
@@ -94,7 +94,7 @@ check_deb() {
 check_deb zorvan libsfml-graphics2.5 libsfml-window2.5 libsfml-system2.5 libsfml-audio2.5 \
   fonts-inconsolata
 game_deb=$deb
-check_deb libzv-dev libsfml-dev libx11-dev libgl-dev libasound2-dev
+check_deb libzv-dev libsfml-dev libx11-dev libgl-dev libasound2-dev fonts-inconsolata
 dev_deb=$deb
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 rm -rf "$out/dev-files"

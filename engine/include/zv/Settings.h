@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zv {
 
@@ -39,7 +40,14 @@ struct Settings {
   /// The window's title.
   std::string title = WINDOW_TITLE_DEFAULT;
   /// The font file the characters are drawn with, opened from the working directory.
+  /// Empty, or naming a file that is not there: the installed Inconsolata, found in
+  /// fontFolders, and the log says which file that is.
   std::string fontFile = FONT_FILE_DEFAULT;
+  /// The folders searched, each with its subfolders, for the installed Inconsolata;
+  /// empty for the system's font folders (the XDG data folders' fonts/, ~/.fonts,
+  /// /usr/local/share/fonts and /usr/share/fonts; none on Windows, where the font ships
+  /// beside the program).
+  std::optional<std::vector<std::string>> fontFolders;
   /// The length of one pass of the game loop, in milliseconds; at least 1.
   int passMilliseconds = FRAME_TIME_DEFAULT;
   /// Empty: a borderless window the size of the desktop. Otherwise a titled, decorated

@@ -11,7 +11,8 @@ int main() {
   zv::Settings settings;
   settings.logFile = "dodge.log";
   settings.title = "Dodge";
-  settings.fontFile = DODGE_FONT;
+  // No font of its own: the engine draws with the installed Inconsolata.
+  settings.fontFile = "";
   settings.windowed = zv::PixelSize{960, 600};
 
   zv::GameManager &game = zv::GameManager::getInstance();
