@@ -68,6 +68,7 @@ int GameManager::startUp(Settings settings) {
   if (!settings.recordFile.empty())
     startRecording(settings.recordFile);
   gameOver = false;
+  endingAfterPass = false;
   paused = false;
   stepsPerPass = 1;
   stepInPass = 0;
@@ -112,7 +113,10 @@ void GameManager::run() {
   while (!gameOver) {
     const long long start = platform.getMonotonicMilliseconds();
 
-    takeStopSignal();
+    // A signal to end lets this pass take its steps, as a replay's last pass does, and
+    // ends the run after it.
+    if (logStopSignal())
+      endAfterPass();
     // A paused pass hands its number on to the next one, so the steps resume in turn.
     stepCount += pass(stepCount + 1);
 
@@ -132,14 +136,19 @@ void GameManager::run() {
 
 // A signal to end ends the game as closing the window does, in every run after it.
 void GameManager::takeStopSignal() {
+  if (logStopSignal())
+    gameOver = true;
+}
+
+bool GameManager::logStopSignal() {
   const int signal = Platform::get().getStopSignal();
   if (signal == 0)
-    return;
+    return false;
   if (!stopSignalLogged)
     LogManager::getInstance().writeLog("INFO  GameManager::run() Signal %d received: the game ends",
                                        signal);
   stopSignalLogged = true;
-  gameOver = true;
+  return true;
 }
 
 void GameManager::setStepsPerPass(int steps) {
@@ -160,6 +169,10 @@ int GameManager::pass(int stepCount) {
     onEvent(step);
     world.update();
     ++taken;
+  }
+  if (endingAfterPass) {
+    gameOver = true;
+    endingAfterPass = false;
   }
   world.draw();
   DisplayManager::getInstance().swapBuffers();

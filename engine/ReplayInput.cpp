@@ -88,7 +88,7 @@ void ReplayInput::beginPass() {
   // The game was played this long: a game that ended by a signal, with no input of its
   // own to end it, ends here.
   if (isFinished())
-    GameManager::getInstance().setGameOver(true);
+    GameManager::getInstance().endAfterPass();
   // A replay stopped before its end ends as a closed window does, on the title screen
   // too, so that the pass it stopped after is the last one drawn.
   if (passes == getLastPass() && getLastPass() < recording.passCount)

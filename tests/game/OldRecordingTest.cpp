@@ -72,6 +72,16 @@ TEST_P(OldRecording, ReplaysAsPlayedUnderItsOwnScreenRules) {
 INSTANTIATE_TEST_SUITE_P(BeforeTheViewFollowed, OldRecording, ::testing::ValuesIn(RECORDINGS),
                          kit::ByName());
 
+// Played live today: at double speed to Game Over, which came in the second step of the
+// recording's last pass, so the replay plays that pass's every step too.
+const Recorded TODAYS[] = {
+    {"DoubleSpeedToGameOver", "tests/game/data/double-speed-game-over.zvrec",
+     "digest: wave 4, health 0, money 50, towers 1, enemies 22, objects 53, "
+     "positions dc536a5931824032"},
+};
+
+INSTANTIATE_TEST_SUITE_P(PlayedToday, OldRecording, ::testing::ValuesIn(TODAYS), kit::ByName());
+
 // The same input named as today's plays another game: its presses land elsewhere.
 TEST(OldRecordingToday, PressesLandElsewhereUnderTodaysScreenRules) {
   inFreshProcess([] {

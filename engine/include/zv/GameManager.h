@@ -58,9 +58,13 @@ public:
   int getPassMilliseconds() const { return frameTime; }
 
   /// Logs a signal to end that has arrived since the last look (once in the program's
-  /// life) and sets game over; the loop looks before every pass, the program's entry once
-  /// more after its final wait.
+  /// life) and sets game over, for the program's entry to look once more after its final
+  /// wait. The loop looks before every pass, and ends its run after that pass, which takes
+  /// all its steps.
   void takeStopSignal();
+  /// Ends the current run of the loop once this pass has taken all its steps: a replay's
+  /// last pass plays as its game played it, however many steps a pass takes.
+  void endAfterPass() { endingAfterPass = true; }
 
   /// Ends the current run of the loop after this pass (true), or lets the next run play.
   void setGameOver(bool value = true) { gameOver = value; }
@@ -94,7 +98,10 @@ private:
   GameManager();
   void startRecording(const std::string &fileName);
 
+  bool logStopSignal();
+
   bool gameOver = false;
+  bool endingAfterPass = false;
   bool paused = false;
   int stepsPerPass = 1;
   int frameTime = FRAME_TIME_DEFAULT;
