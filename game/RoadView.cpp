@@ -168,7 +168,8 @@ void showRoadInSight(const std::vector<const Path *> &nodes, Keep keep) {
     showing.nodes = 0;
     for (const zv::Box &box : boxes)
       showing.nodes += sight.clear(box, x, y) ? 1 : 0;
-    const bool entrance = sight.clear(boxes[0], x, y);
+    // The entrance stands clear of the HUD's rows too, where the player looks for it.
+    const bool entrance = sight.clear(boxes[0], x, y) && isNodeInView(*nodes.front(), x, y);
     const bool end = sight.clear(boxes[goal], x, y);
     if (entrance && end)
       showing.ends = 4;

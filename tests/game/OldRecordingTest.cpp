@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(BeforeTheViewFollowed, OldRecording, ::testing::ValuesI
 // recording's last pass, so the replay plays that pass's every step too.
 const Recorded TODAYS[] = {
     {"DoubleSpeedToGameOver", "tests/game/data/double-speed-game-over.zvrec",
-     "digest: wave 4, health 0, money 50, towers 1, enemies 22, objects 53, "
-     "positions dc536a5931824032"},
+     "digest: wave 5, health 0, money 120, towers 1, enemies 38, objects 84, "
+     "positions f83de2604698a8fe"},
 };
 
 INSTANTIATE_TEST_SUITE_P(PlayedToday, OldRecording, ::testing::ValuesIn(TODAYS), kit::ByName());
