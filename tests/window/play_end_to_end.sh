@@ -59,8 +59,9 @@ done
 zv_learn_hud 10 1 3 200
 zv_note "the HUD shows Health 10, Wave 1, Enemies Remaining 3 and Money 200"
 cols=$ZV_COLS rows=$ZV_ROWS
-# Rows 3 to rows - 4 lie between the HUD boxes: road cells are looked for there only.
-top=3 bottom=$((rows - 4))
+# Rows 3 to rows - 5 lie between the HUD boxes (the money's stands clear of the last row,
+# its top edge on row rows - 4): road cells are looked for there only.
+top=3 bottom=$((rows - 5))
 
 # The road's entrance lies at the left edge of the world, the only road in columns 0 to 2,
 # where no HUD box reaches: it may stand on any row that shows whole, all but the last.
