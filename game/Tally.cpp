@@ -12,12 +12,7 @@ Tally &getTally() {
 }
 
 std::vector<std::string> summaryLines() {
-  const Tally &tally = getTally();
-  const int held = std::max(0, getWaveState().wave - 1);
-  std::vector<std::string> lines = {
-      "Waves held: " + std::to_string(held) +
-      "   Enemies destroyed: " + std::to_string(tally.enemiesDestroyed) +
-      "   Towers built: " + std::to_string(tally.towersBuilt)};
+  std::vector<std::string> lines = {summaryLine()};
   // Said in the frame, not as a text of its own: a replay, which keeps no games, then
   // numbers its objects as the game it replays did.
   std::string best = newBestLine();
@@ -26,6 +21,12 @@ std::vector<std::string> summaryLines() {
   return lines;
 }
 
+// Every floating text asks for it as it is made: the tally alone, without the look at the
+// games kept that the best-game line takes.
 std::string summaryLine() {
-  return summaryLines().front();
+  const Tally &tally = getTally();
+  const int held = std::max(0, getWaveState().wave - 1);
+  return "Waves held: " + std::to_string(held) +
+         "   Enemies destroyed: " + std::to_string(tally.enemiesDestroyed) +
+         "   Towers built: " + std::to_string(tally.towersBuilt);
 }
