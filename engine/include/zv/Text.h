@@ -26,7 +26,7 @@ enum TextSpace : int {
 /// its label. A spectral object of type "Text" on the top layer.
 ///
 /// The first line stands on the position's row, and each line after it one row lower;
-/// a '\n' starts a new line. The justification places the whole text, its frame
+/// a newline character starts a new line. The justification places the whole text, its frame
 /// included, against the position's column as DisplayManager::drawString() places a
 /// string: LEFT_JUSTIFIED starts at it, CENTER_JUSTIFIED puts the middle character on
 /// it, RIGHT_JUSTIFIED ends just before it; lines shorter than the longest are placed
@@ -34,11 +34,11 @@ enum TextSpace : int {
 /// and " |" at the sides of each line:
 ///
 /// @code
-///   x = 10, CENTER_JUSTIFIED, framed       x = 10, RIGHT_JUSTIFIED
-///        +-------+                               Score
-///        | Score |                               Lives
-///        +-------+
-///   columns 5 to 13, "S" on column 7       columns 5 to 9
+///   against column 10:
+///   CENTER_JUSTIFIED, framed               RIGHT_JUSTIFIED, "Score\nLives"
+///   +-------+   columns 6 to 14,           Score   columns 5 to 9
+///   | Score |   the "o" on column 10       Lives
+///   +-------+
 /// @endcode
 ///
 /// Its box (getBox()) follows the text: every change of the string, the justification or
