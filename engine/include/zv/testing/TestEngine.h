@@ -97,7 +97,7 @@ private:
   std::string workingDirectory;
   std::string previousDirectory;
   bool scratch = false;
-  int step = 0;
+  int stepCount = 0;
 };
 
 } // namespace zv
