@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +171,10 @@ TEST_F(CellsTest, NeighboursCollideByDefaultAndNotWithCellBoxes) {
         << "the first with a cell box";
     EXPECT_EQ(world.getCollisions(second, where + c.apart).contains(first), c.overlapping)
         << "asked from the second";
+    std::vector<Object *> found;
+    world.findInBox(getWorldBox(first), ANY_TAG, found);
+    EXPECT_EQ(std::count(found.begin(), found.end(), second), c.overlapping ? 1 : 0)
+        << "found in the first's cell box";
     second->setCellBox();
     EXPECT_EQ(world.getCollisions(first, where).contains(second), c.overlapping)
         << "both with cell boxes";
