@@ -10,9 +10,10 @@
 namespace zv {
 
 /// Sounds that play nowhere. Every file that passed the engine's check loads into a voice
-/// that does nothing when played or stopped, so a game runs with no sound card and no
-/// audio library ever opened, as a headless replay does. Its voices may outlive it, as
-/// the resource manager keeps its sounds from one start-up to the next.
+/// that does nothing when played or stopped, so a game runs with no sound card, no audio
+/// device opened and the audio library never started, as a headless replay does. Its
+/// voices may outlive it, as the resource manager keeps its sounds from one start-up to
+/// the next.
 class SilentSound : public SoundDevice {
 public:
   std::unique_ptr<Voice> load(const std::string &fileName) override;
