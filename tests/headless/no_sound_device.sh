@@ -30,7 +30,9 @@ fi
 
 note "replaying $recording headless under strace"
 status=0
-env -u ALSOFT_DRIVERS strace -f -e trace=openat -o "$scratch/trace" \
+# LeakSanitizer cannot work under a tracer (a sanitizer build's other tests look for
+# leaks).
+env -u ALSOFT_DRIVERS ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -e trace=openat -o "$scratch/trace" \
   "$zorvan" --replay "$recording" --headless >"$scratch/out" 2>"$scratch/err" || status=$?
 ((status == 0)) || fail "the replay ended with exit code $status: $(cat "$scratch/err")"
 grep -q '^digest: ' "$scratch/out" || fail "the replay printed no digest"
