@@ -19,11 +19,20 @@
   ZV_VERSION_TEXT(ZV_VERSION_MAJOR)                                                                \
   "." ZV_VERSION_TEXT(ZV_VERSION_MINOR) "." ZV_VERSION_TEXT(ZV_VERSION_PATCH)
 
+#include <string>
+
 namespace zv {
 
 /// The version the engine library was built as, "major.minor.patch" ("0.2.0"): what a
 /// recording names as its writer's. A game built against these headers and linked with
 /// the library of the same release gets ZV_VERSION_STRING.
 const char *engineVersion();
+
+/// Whether the text is a version as the engine writes its own: numbers joined by dots.
+bool isVersion(const std::string &text);
+/// Whether one version comes before another, compared number by number ("0.9.1" before
+/// "0.10.0"); a number that one of them lacks counts as 0. With
+/// InputManager::getInputVersion(), a game keeps its own old rules for an old recording.
+bool isVersionBefore(const std::string &version, const std::string &other);
 
 } // namespace zv
