@@ -26,6 +26,7 @@ namespace zv {
 /// std::string message;
 /// if (!zv::replayRecording("game.zvrec", settings, desktop, message))
 ///   return report(message);
+/// // In a window of the recorded desktop's size, whatever the desktop is now.
 /// settings.windowed = desktop;
 /// zv::GameManager::getInstance().startUp(std::move(settings));
 /// @endcode
