@@ -3,6 +3,8 @@
 /// The engine's version, major.minor.patch. The numbers below are the one place it is
 /// written: the engine's CMake project, and so its CMake package, reads them from here.
 
+#include <string>
+
 /// The major version: 0 until the interface is settled.
 #define ZV_VERSION_MAJOR 0
 /// The minor version: before 1.0, a new one may change the interface.
@@ -18,8 +20,6 @@
 #define ZV_VERSION_STRING                                                                          \
   ZV_VERSION_TEXT(ZV_VERSION_MAJOR)                                                                \
   "." ZV_VERSION_TEXT(ZV_VERSION_MINOR) "." ZV_VERSION_TEXT(ZV_VERSION_PATCH)
-
-#include <string>
 
 namespace zv {
 
