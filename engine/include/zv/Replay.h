@@ -10,11 +10,12 @@
 namespace zv {
 
 /// Readies the settings to play again the game recorded in the named file: they take
-/// the recording's seed, its pass length and its input, which delivers each pass's
-/// recorded events to the world and sets game over after the last recorded pass. Of the
-/// window's own input only its close request counts. desktop is the desktop the game was
-/// played on, in pixels: the size of a window that shows the game as it was played, or
-/// of a headless platform's desktop. Nothing else in the settings changes.
+/// the recording's seed, its pass length and its input, whose recorded events the input
+/// manager delivers pass by pass as it delivers live input, and which ends the run after
+/// the last recorded pass. Of the window's own input only its close request counts.
+/// desktop is the desktop the game was played on, in pixels: the size of a window that
+/// shows the game as it was played, or of a headless platform's desktop. Nothing else in
+/// the settings changes.
 ///
 /// A recording cut short (the game was killed, or the disk filled) is played to its last
 /// whole pass, and message then holds the line that says so
