@@ -215,7 +215,7 @@ done
 }
 # The vendored archive, with the hash its README gives: SFML's 2.5.1 source with only
 # the MinGW-w64 x64 external libraries among the prebuilt ones.
-cmake --preset windows -DZV_SFML_URL="$sfml_archive" \
+cmake --preset windows -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZV_SFML_URL="$sfml_archive" \
   -DZV_SFML_SHA256=c4f09160bf63b37aef395b1befdf5cc66f702517ec0e5f3e3b5cc366fc655d66
 cmake --build --preset windows -j "$jobs" --target all package
 windows_dir=$root_dir/build/windows
