@@ -33,9 +33,9 @@ constexpr std::array<int, MAX_KEY + 1> makeKeyCodes() {
   codes[LEFT_SHIFT] = sf::Keyboard::LShift;
   codes[RIGHT_SHIFT] = sf::Keyboard::RShift;
   // The function keys, the letters and the digits 1 to 9 each follow one another in both.
-  const auto inOrder = [&codes](int firstKey, int firstCode, int count) {
+  const auto inOrder = [&codes](std::size_t firstKey, int firstCode, int count) {
     for (int i = 0; i < count; ++i)
-      codes[static_cast<std::size_t>(firstKey + i)] = firstCode + i;
+      codes[firstKey + static_cast<std::size_t>(i)] = firstCode + i;
   };
   inOrder(F1, sf::Keyboard::F1, 12);
   inOrder(A, sf::Keyboard::A, 26);
