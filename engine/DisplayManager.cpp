@@ -47,8 +47,8 @@ void DisplayManager::measure(const Settings &settings) {
   LogManager::getInstance().writeLog("INFO  DisplayManger::DisplayManger(): Window size: %d, %d",
                                      width, height);
   // A screen smaller than one cell still has one, or the cell size would be infinite.
-  horizontalCells = std::max(1, static_cast<int>(width / static_cast<float>(CELL_WIDTH_PIXELS)));
-  verticalCells = std::max(1, static_cast<int>(height / static_cast<float>(CELL_HEIGHT_PIXELS)));
+  horizontalCells = std::max(1, width / CELL_WIDTH_PIXELS);
+  verticalCells = std::max(1, height / CELL_HEIGHT_PIXELS);
   const CellGeometry geometry(width, height, horizontalCells, verticalCells);
   cellSize = Vector(geometry.cellWidth, geometry.cellHeight);
 }
@@ -148,8 +148,8 @@ const float MARGIN_CELLS = 2.0f;
 // low and high; a range a little too wide does no harm, as every cell is tested again.
 void visibleRange(float start, float low, float high, long long count, long long &first,
                   long long &last) {
-  const double from = std::ceil(static_cast<double>(low) - start) - 1;
-  const double to = std::floor(static_cast<double>(high) - start) + 1;
+  const double from = std::ceil(static_cast<double>(low) - static_cast<double>(start)) - 1;
+  const double to = std::floor(static_cast<double>(high) - static_cast<double>(start)) + 1;
   first = from < 0 ? 0 : (from > static_cast<double>(count) ? count : static_cast<long long>(from));
   last = to < 0 ? 0 : (to > static_cast<double>(count) ? count : static_cast<long long>(to));
 }

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -85,11 +86,12 @@ public:
 // A sprite of 1 x 1 frames, one per character of the text.
 std::unique_ptr<Sprite> spriteOf(const std::string &frames, int width = 1, int height = 1) {
   const int count = static_cast<int>(frames.size()) / (width * height);
+  const auto frameSize = static_cast<std::size_t>(width * height);
   auto sprite = std::make_unique<Sprite>(count);
   sprite->setWidth(width);
   sprite->setHeight(height);
-  for (int i = 0; i < count; ++i)
-    sprite->addFrame(Frame(width, height, frames.substr(i * width * height, width * height)));
+  for (std::size_t start = 0; start + frameSize <= frames.size(); start += frameSize)
+    sprite->addFrame(Frame(width, height, frames.substr(start, frameSize)));
   return sprite;
 }
 
