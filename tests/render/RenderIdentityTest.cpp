@@ -41,37 +41,21 @@ const int HEIGHT = 1080;
 const int COLUMNS = 128;
 const int ROWS = 43;
 
-struct CellCall {
-  float column, row;
-  char character;
-  Color color;
-  bool noBackground;
-};
+using CellCall = CellFrame::Cell;
 using Scene = std::vector<CellCall>;
 
-// The memory window, keeping the characters of the frame being drawn and of the last
-// frame shown, in the order they came.
-class RecordingSurface : public MemorySurface {
-public:
-  void drawCell(float x, float y, char character, Color color, bool noBackground) override {
-    drawing.push_back({x, y, character, color, noBackground});
-    MemorySurface::drawCell(x, y, character, color, noBackground);
-  }
-  void display() override {
-    shown = drawing;
-    drawing.clear();
-    MemorySurface::display();
-  }
+CellFrame frameOf(const Scene &scene) {
+  CellFrame frame;
+  for (const CellCall &call : scene)
+    frame.add(call);
+  return frame;
+}
 
-  Scene drawing;
-  Scene shown;
-};
-
-// The engine in-process on a 1920 x 1080 desktop, drawing into a recording window.
+// The engine in-process on a 1920 x 1080 desktop, drawing into a memory window.
 class Recorder {
 public:
   Recorder() : engine(options()), settings(engine.takeSettings()) {
-    auto recording = std::make_unique<RecordingSurface>();
+    auto recording = std::make_unique<MemorySurface>();
     screen = recording.get();
     settings.surface = std::move(recording);
   }
@@ -84,8 +68,8 @@ public:
   }
 
   ZorvanEngine engine;
-  Settings settings; // the engine's, drawing into the recording window
-  RecordingSurface *screen = nullptr;
+  Settings settings; // the engine's, drawing into the memory window
+  MemorySurface *screen = nullptr;
 };
 
 // What the display makes of some drawing calls, on a started engine with the game's data.
@@ -96,7 +80,7 @@ Scene throughTheDisplay(const std::function<void(DisplayManager &)> &draw) {
   DisplayManager &display = DisplayManager::getInstance();
   draw(display);
   display.swapBuffers();
-  return recorder.screen->shown;
+  return recorder.screen->getFrame().getCells();
 }
 
 // The title screen and a field in play, as the program's entry draws them.
@@ -107,7 +91,7 @@ std::vector<Scene> fromTheGame() {
   ScriptedInput &player = recorder.engine.input();
   player.setScript([&](int pass) {
     if (pass == 3) {
-      frames.push_back(recorder.screen->shown);
+      frames.push_back(recorder.screen->getFrame().getCells());
       player.queueKeyPress(P);
     }
     // Scroll down to the road's entrance, then let the waves come.
@@ -125,7 +109,7 @@ std::vector<Scene> fromTheGame() {
           new GunTower(head->getPosition() + Vector(x, -4));
     }
     if (pass == 600) {
-      frames.push_back(recorder.screen->shown);
+      frames.push_back(recorder.screen->getFrame().getCells());
       player.queueKeyPress(Q);
     }
   });
@@ -231,14 +215,10 @@ protected:
     ASSERT_TRUE(batched.create(WIDTH, HEIGHT));
   }
 
-  // One frame as the window draws it: cleared through the renderer, and presented
+  // One frame as the window draws it: handed to the renderer whole, and presented
   // unless the renderer says the target shows that frame already.
   static sf::Image render(sf::RenderTexture &target, CellRenderer &renderer, const Scene &scene) {
-    renderer.clear(target);
-    for (const CellCall &call : scene)
-      renderer.drawCell(target, call.column, call.row, call.character, call.color,
-                        call.noBackground);
-    if (renderer.flush(target))
+    if (renderer.draw(target, frameOf(scene)))
       target.display();
     return target.getTexture().copyToImage();
   }
@@ -309,11 +289,7 @@ TEST_F(RenderIdentity, EveryFrameOfTheTableInAWindow) {
   sf::RenderWindow window(sf::VideoMode(WIDTH, HEIGHT), "identity", sf::Style::None);
   const CellGeometry geometry(WIDTH, HEIGHT, COLUMNS, ROWS);
   const auto shown = [&window](CellRenderer &renderer, const Scene &scene) {
-    renderer.clear(window);
-    for (const CellCall &call : scene)
-      renderer.drawCell(window, call.column, call.row, call.character, call.color,
-                        call.noBackground);
-    EXPECT_TRUE(renderer.flush(window));
+    EXPECT_TRUE(renderer.draw(window, frameOf(scene)));
     sf::Texture picture;
     EXPECT_TRUE(picture.create(WIDTH, HEIGHT));
     picture.update(window);
@@ -376,7 +352,7 @@ TEST_F(RenderIdentity, FramesThatRepeatOrChangeInOneCell) {
   }
 }
 
-// What the window is told: a frame of the cells it shows already is not drawn (flush()
+// What the window is told: a frame of the cells it shows already is not drawn (draw()
 // says false) for REFRESH_FRAMES frames, then drawn once, and so on for as long as the
 // cells stay; a frame that changes, or the same cells in a view of another size, is
 // drawn at once.
@@ -387,10 +363,7 @@ TEST_F(RenderIdentity, AFrameShownAlreadyIsDrawnOnlyOnceInRefreshFrames) {
   Scene oneChanged = full;
   oneChanged[5 * COLUMNS + 17].character = '@';
   const auto drawn = [this, &batch](const Scene &scene) {
-    batch.clear(batched);
-    for (const CellCall &call : scene)
-      batch.drawCell(batched, call.column, call.row, call.character, call.color, call.noBackground);
-    const bool shown = batch.flush(batched);
+    const bool shown = batch.draw(batched, frameOf(scene));
     if (shown)
       batched.display();
     return shown;

@@ -3,6 +3,7 @@
 /// Turns the window into a grid of character cells and draws coloured characters,
 /// strings and sprite frames into it at world positions.
 
+#include <zv/CellFrame.h>
 #include <zv/Frame.h>
 #include <zv/Manager.h>
 #include <zv/ValueTypes.h>
@@ -84,15 +85,24 @@ public:
   /// transparent character ('0' for none); -1 without a window or for an empty frame.
   int drawFrame(Vector where, const Frame &frame, bool centered, Color color, char transparency,
                 bool noBackground) const;
-  /// Shows the frame drawn so far and starts the next one blank; -1 without a window.
+  /// Hands the frame drawn so far to the surface to show and starts the next one blank;
+  /// -1 without a window.
   int swapBuffers();
+  /// The cells drawn since the last swapBuffers(), not yet shown.
+  const CellFrame &getFrame() const { return drawing; }
 
 private:
   DisplayManager();
   // Measures the desktop, or takes the window's own size, and derives the cells from it.
   void measure(const Settings &settings);
 
+  // Adds a character at (column, row) of the window to the frame, when it can show there.
+  void addCell(float column, float row, char character, Color color, bool noBackground) const;
+
   std::unique_ptr<Surface> surface;
+  // The drawing calls add to the frame as they once drew into the surface, through a
+  // display that is theirs to read only.
+  mutable CellFrame drawing;
   bool desktopFound = false;
   int horizontalPixels = 0;
   int verticalPixels = 0;
