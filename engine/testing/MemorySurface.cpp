@@ -58,7 +58,7 @@ std::unique_ptr<InputSource> MemorySurface::makeInput() {
   return std::make_unique<ScriptedInput>();
 }
 
-std::string MemorySurface::rowOf(const std::vector<Cell> &grid, int y) const {
+std::string MemorySurface::textOf(const std::vector<Cell> &grid, int y) const {
   std::string text;
   if (y < 0 || y >= rows)
     return text;
@@ -68,11 +68,11 @@ std::string MemorySurface::rowOf(const std::vector<Cell> &grid, int y) const {
 }
 
 std::string MemorySurface::row(int y) const {
-  return rowOf(shown, y);
+  return textOf(shown, y);
 }
 
 std::string MemorySurface::rowOf(const CellFrame &other, int y) const {
-  return rowOf(gridOf(other), y);
+  return textOf(gridOf(other), y);
 }
 
 MemorySurface::Cell MemorySurface::cell(int x, int y) const {

@@ -1,6 +1,6 @@
 // The batched renderer gives exactly the pixels of one rectangle and one text per
 // character: a table of frames drawn both ways into textures of a 1920 x 1080 window
-// (and one of a 3840 x 2160 window) and compared pixel for pixel, and runs of frames
+// (and two of a 3840 x 2160 window) and compared pixel for pixel, and runs of frames
 // that repeat or change in one cell; and which frames the batched renderer does not draw
 // again. Needs an X display (run under Xvfb).
 
@@ -128,6 +128,28 @@ Scene everyCell(int columns, int rows) {
   return full;
 }
 
+// Characters over characters at fractional places, some reaching over the edges.
+Scene overlapping(int columns, int rows, int count) {
+  std::mt19937 random(1500);
+  std::uniform_real_distribution<float> across(-2.5f, static_cast<float>(columns) + 1.5f);
+  std::uniform_real_distribution<float> down(-2.5f, static_cast<float>(rows) + 1.5f);
+  std::uniform_int_distribution<int> printableCode(32, 126);
+  std::uniform_int_distribution<int> colour(0, 7);
+  std::uniform_int_distribution<int> coin(0, 1);
+  Scene scene;
+  for (int i = 0; i < count; ++i) {
+    const bool halves = coin(random);
+    float x = across(random), y = down(random);
+    if (halves) {
+      x = std::round(x * 2) / 2;
+      y = std::round(y * 2) / 2;
+    }
+    scene.push_back({x, y, static_cast<char>(printableCode(random)),
+                     static_cast<Color>(colour(random)), coin(random) == 1});
+  }
+  return scene;
+}
+
 struct Case {
   std::string name;
   Scene scene;
@@ -156,25 +178,7 @@ std::vector<Case> makeCases() {
       }
   cases.push_back({"EveryColourWithAndWithoutBackground", palette});
 
-  // Characters over characters at fractional places, some reaching over the edges.
-  std::mt19937 random(1500);
-  std::uniform_real_distribution<float> across(-2.5f, COLUMNS + 1.5f);
-  std::uniform_real_distribution<float> down(-2.5f, ROWS + 1.5f);
-  std::uniform_int_distribution<int> printableCode(32, 126);
-  std::uniform_int_distribution<int> colour(0, 7);
-  std::uniform_int_distribution<int> coin(0, 1);
-  Scene overlapping;
-  for (int i = 0; i < 1500; ++i) {
-    const bool halves = coin(random);
-    float x = across(random), y = down(random);
-    if (halves) {
-      x = std::round(x * 2) / 2;
-      y = std::round(y * 2) / 2;
-    }
-    overlapping.push_back({x, y, static_cast<char>(printableCode(random)),
-                           static_cast<Color>(colour(random)), coin(random) == 1});
-  }
-  cases.push_back({"OverlappingAtFractionalPlaces", overlapping});
+  cases.push_back({"OverlappingAtFractionalPlaces", overlapping(COLUMNS, ROWS, 1500)});
 
   cases.push_back({"EveryCellOfTheWindow", everyCell(COLUMNS, ROWS)});
 
@@ -307,15 +311,15 @@ TEST_F(RenderIdentity, EveryFrameOfTheTableInAWindow) {
   }
 }
 
-TEST_F(RenderIdentity, EveryCellOfA3840x2160Window) {
+TEST_F(RenderIdentity, EveryCellAndOverlappingCellsOfA3840x2160Window) {
   const int width = 2 * WIDTH, height = 2 * HEIGHT, columns = 2 * COLUMNS, rows = 2 * ROWS;
   ASSERT_TRUE(reference.create(width, height));
   ASSERT_TRUE(batched.create(width, height));
   const CellGeometry geometry(width, height, columns, rows);
   PerCellRenderer perCell(font, geometry);
   BatchedRenderer batch(font, geometry);
-  const Scene scene = everyCell(columns, rows);
-  EXPECT_EQ(compare("EveryCellOf3840x2160", perCell, batch, scene), 0);
+  EXPECT_EQ(compare("EveryCellOf3840x2160", perCell, batch, everyCell(columns, rows)), 0);
+  EXPECT_EQ(compare("OverlappingOf3840x2160", perCell, batch, overlapping(columns, rows, 6000)), 0);
 }
 
 // A frame the same as the one before is not drawn again, but the target still shows it,

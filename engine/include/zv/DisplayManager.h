@@ -100,8 +100,8 @@ private:
   void addCell(float column, float row, char character, Color color, bool noBackground) const;
 
   std::unique_ptr<Surface> surface;
-  // The drawing calls add to the frame as they once drew into the surface, through a
-  // display that is theirs to read only.
+  // The frame is what the display gives out, not what it is: objects draw through a
+  // const display, and the drawing calls add to it.
   mutable CellFrame drawing;
   bool desktopFound = false;
   int horizontalPixels = 0;

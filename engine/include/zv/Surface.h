@@ -11,7 +11,7 @@ namespace zv {
 
 class InputSource;
 
-/// A window of character cells that the display draws into.
+/// A window of character cells that the display hands each frame to, whole.
 class Surface {
 public:
   /// Nothing to release here.

@@ -62,7 +62,7 @@ private:
   // The frame as whole cells, row after row: a character lies in the cell its top-left
   // corner falls in, and the last one drawn there shows.
   std::vector<Cell> gridOf(const CellFrame &other) const;
-  std::string rowOf(const std::vector<Cell> &grid, int y) const;
+  std::string textOf(const std::vector<Cell> &grid, int y) const;
 
   bool opened = false;
   bool openFails = false;
