@@ -1,11 +1,11 @@
 // The installed font a game falls back on when it has no font file of its own: found by
 // name in the font folders, said once in the log, and the old failure when there is none.
 
-#include <zv/Files.h>
+#include "Files.h"
 #include <zv/GameManager.h>
 #include <zv/LogManager.h>
 #include <zv/Settings.h>
-#include <zv/testing/MemorySurface.h>
+#include <zv/headless/MemorySurface.h>
 #include <zv/testing/TestEngine.h>
 
 #include "ScratchDir.h"

@@ -1,6 +1,6 @@
-#include <zv/testing/MemorySurface.h>
+#include <zv/headless/MemorySurface.h>
 
-#include <zv/testing/ScriptedInput.h>
+#include "IdleInput.h"
 
 namespace zv {
 
@@ -55,7 +55,7 @@ std::vector<MemorySurface::Cell> MemorySurface::gridOf(const CellFrame &other) c
 }
 
 std::unique_ptr<InputSource> MemorySurface::makeInput() {
-  return std::make_unique<ScriptedInput>();
+  return std::make_unique<IdleInput>();
 }
 
 std::string MemorySurface::textOf(const std::vector<Cell> &grid, int y) const {

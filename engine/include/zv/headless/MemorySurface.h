@@ -12,8 +12,8 @@ namespace zv {
 class InputSource;
 
 /// A surface that keeps the last frame it was handed, and reads it, or any frame of the
-/// display, as a grid of whole cells: one character and colour a cell. Its input is a
-/// ScriptedInput.
+/// display, as a grid of whole cells: one character and colour a cell. Its own input is
+/// idle, nothing pressed and no event: a test or a replay gives the engine its input.
 class MemorySurface : public Surface {
 public:
   /// One cell of a frame.
