@@ -2,7 +2,7 @@
 // cells, the last character drawn in a cell showing, as the player would see it.
 
 #include <zv/CellFrame.h>
-#include <zv/testing/MemorySurface.h>
+#include <zv/headless/MemorySurface.h>
 
 #include <gtest/gtest.h>
 
