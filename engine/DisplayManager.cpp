@@ -160,16 +160,19 @@ bool DisplayManager::cellShows(float column, float row) const {
          row > -MARGIN_CELLS && row < static_cast<float>(verticalCells) + MARGIN_CELLS;
 }
 
+void DisplayManager::addCell(float column, float row, char character, Color color,
+                             bool noBackground) const {
+  if (cellShows(column, row))
+    drawing.add({column, row, character, color, noBackground});
+}
+
 int DisplayManager::drawCh(Vector where, char character, Color color, bool noBackground) const {
   if (!hasWindow()) {
     LogManager::getInstance().writeLog("Error  DsiplayManager::drawCh: window not loaded");
     return -1;
   }
   const Vector corner = WorldManager::getInstance().getView().corner;
-  const float column = where.x - corner.x;
-  const float row = where.y - corner.y;
-  if (cellShows(column, row))
-    surface->drawCell(column, row, character, color, noBackground);
+  addCell(where.x - corner.x, where.y - corner.y, character, color, noBackground);
   return 0;
 }
 
@@ -246,10 +249,7 @@ int DisplayManager::drawFrame(Vector where, const Frame &frame, bool centered, C
         return -1;
       }
       // Drawn as drawCh() draws it, the window and the view asked once for the frame.
-      const float column = at.x - corner.x;
-      const float row = at.y - corner.y;
-      if (cellShows(column, row))
-        surface->drawCell(column, row, character, color, noBackground);
+      addCell(at.x - corner.x, at.y - corner.y, character, color, noBackground);
     }
   }
   return 0;
@@ -260,8 +260,8 @@ int DisplayManager::swapBuffers() {
     LogManager::getInstance().writeLog("Error  DisplayManager::swapBuffers window not loaded");
     return -1;
   }
-  surface->display();
-  surface->clear();
+  surface->present(drawing);
+  drawing.clear();
   return 0;
 }
 
