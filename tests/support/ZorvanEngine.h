@@ -19,6 +19,10 @@ public:
   explicit ZorvanEngine(const Options &options);
 };
 
+// Path of a file of the source tree, and of the staged run directory.
+std::string sourcePath(const std::string &relative);
+std::string runPath(const std::string &relative);
+
 // Window pixel of the middle of a whole cell, by the display's cell size as the testing
 // kit's cell input takes it (15 x 25 pixels on a 960 x 600 desktop).
 int pixelX(float cellX);
