@@ -1,0 +1,16 @@
+#pragma once
+// Snake: a snake crawls a walled field larger than the window, and the view follows its
+// head. The arrow keys (or W, A, S and D) turn it, and so does a click on the window,
+// towards the cell clicked; every star it eats makes it two cells longer; it dies on a
+// wall or on its own body. Q quits.
+
+// The field's size in cells, its walls included.
+const int FIELD_WIDTH = 120;
+const int FIELD_HEIGHT = 50;
+
+// Loads the sprites from the folder given; -1 when one cannot be read.
+int loadSnake(const char *dataFolder);
+// Fills the world: the walls, the snake of three cells in the middle of the field heading
+// right, a star five cells ahead of it, the counters and a sign. The stars after the
+// first stand where the pseudo-random sequence of seed puts them.
+void startSnake(unsigned seed);

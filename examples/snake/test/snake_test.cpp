@@ -1,0 +1,105 @@
+// Snake played headless on the engine's testing kit, in cells of a 960 x 600 window (64 x
+// 24 cells): the snake starts in the middle of the 120 x 50 field, at (60, 25), heading
+// right; the view centred on it puts the head at the window's column 32, row 12, and
+// keeps it there while the field scrolls under it. It crawls a cell every 3 passes.
+
+#include "Snake.h"
+#include <zv/GameManager.h>
+#include <zv/testing/TestEngine.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+int failures = 0;
+void check(bool ok, const char *what) {
+  std::printf("%s: %s\n", ok ? "ok" : "FAILED", what);
+  failures += ok ? 0 : 1;
+}
+
+const int HEAD_COLUMN = 32;
+const int HEAD_ROW = 12;
+
+char at(const zv::MemorySurface &screen, int column, int row) {
+  const std::string shown = screen.row(row);
+  return column < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(column)] : ' ';
+}
+// One crawl of the snake.
+void crawl(zv::TestEngine &engine) {
+  engine.passes(3);
+}
+bool over(const zv::MemorySurface &screen) {
+  return screen.shows("| Game Over - Q quits |");
+}
+
+// Eats the star five cells ahead, grows, then turns up, left and down into its own body.
+void eatsAndBitesItself() {
+  zv::TestEngine engine;
+  check(loadSnake(SNAKE_DATA_DIR) == 0, "the sprites load");
+  startSnake(7);
+  engine.pass();
+  const zv::MemorySurface &screen = engine.surface();
+  check(screen.row(HEAD_ROW).substr(HEAD_COLUMN - 2, 3) == "oo@",
+        "the snake of three cells stands side by side without colliding");
+  check(screen.shows("| Stars 0 |") && screen.shows("| Length 3 |"), "the counters start");
+  const std::string::size_type sign = screen.row(9).find("Eat the stars");
+  check(sign != std::string::npos, "the sign shows above the snake");
+
+  engine.input().queueKeyPress(zv::LEFT_ARROW);
+  crawl(engine);
+  check(screen.row(HEAD_ROW).substr(HEAD_COLUMN - 2, 3) == "oo@" && !over(screen),
+        "a turn back onto the body is refused");
+  for (int i = 1; i < 4; ++i)
+    crawl(engine);
+  check(screen.row(HEAD_ROW).substr(HEAD_COLUMN - 2, 3) == "oo@",
+        "the view follows the head as it crawls right");
+  check(screen.row(9).find("Eat the stars") == sign - 4, "the field scrolls under the view");
+  crawl(engine);
+  check(screen.shows("| Stars 1 |"), "the star ahead is eaten on the fifth crawl");
+  check(screen.shows("| Length 4 |"), "the snake grows as it eats");
+  crawl(engine);
+  crawl(engine);
+  check(screen.shows("| Length 5 |"), "a star makes it two cells longer, no more");
+
+  engine.input().queueKeyPress(zv::UP_ARROW);
+  crawl(engine);
+  check(at(screen, HEAD_COLUMN, HEAD_ROW) == '@' && at(screen, HEAD_COLUMN, HEAD_ROW + 1) == 'o',
+        "the up arrow turns it up, and the view follows");
+  engine.input().queueKeyPress(zv::LEFT_ARROW);
+  crawl(engine);
+  check(!over(screen), "the head beside its body lives");
+  engine.input().queueKeyPress(zv::DOWN_ARROW);
+  crawl(engine);
+  check(over(screen), "the head crawling onto its body ends the game");
+  crawl(engine);
+  check(!zv::GameManager::getInstance().getGameOver(), "the game waits after it ends");
+  engine.input().queueKeyPress(zv::Q);
+  engine.pass();
+  check(zv::GameManager::getInstance().getGameOver(), "Q quits");
+}
+
+// A click above the head turns it up; the wall 25 rows up ends the game.
+void clickedIntoTheWall() {
+  zv::TestEngine engine;
+  check(loadSnake(SNAKE_DATA_DIR) == 0, "the sprites load again");
+  startSnake(7);
+  engine.pass();
+  const zv::MemorySurface &screen = engine.surface();
+  engine.clickCell(HEAD_COLUMN + 3, 2);
+  crawl(engine);
+  check(at(screen, HEAD_COLUMN, HEAD_ROW) == '@' && at(screen, HEAD_COLUMN, HEAD_ROW + 1) == 'o',
+        "a click above the head turns it up");
+  for (int i = 1; i < 24; ++i)
+    crawl(engine);
+  check(!over(screen) && screen.row(0).find('#') != std::string::npos,
+        "the snake lives a cell below the top wall");
+  crawl(engine);
+  check(over(screen), "the snake dies on the top wall");
+}
+} // namespace
+
+int main() {
+  eatsAndBitesItself();
+  clickedIntoTheWall();
+  return failures == 0 ? 0 : 1;
+}
