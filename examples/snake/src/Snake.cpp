@@ -33,9 +33,9 @@ void buildWalls() {
   }
 }
 
-// A counter in a corner of the window, which the head's text events change.
+// A counter in a corner of the window, framed, which the head's text events change.
 void counter(const char *label, const char *shown, float column, zv::Justification justification) {
-  zv::Text *text = new zv::Text(shown, zv::Vector(column, 0));
+  zv::Text *text = new zv::Text(shown, zv::Vector(column, 1));
   text->setLabel(label);
   text->setJustification(justification);
   text->setFramed(true);
