@@ -1,6 +1,6 @@
 #include <zv/LogManager.h>
 
-#include "SfmlErrorLog.h"
+#include "defaults/Defaults.h"
 #include <zv/Files.h>
 #include <zv/Platform.h>
 
@@ -65,7 +65,7 @@ int LogManager::startUp(const std::string &fileName) {
                  workingDirectory().c_str(), reason);
     return -1;
   }
-  logSfmlErrors();
+  sendLibraryMessagesToLog();
   return Manager::startUp();
 }
 
