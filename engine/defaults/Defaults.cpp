@@ -25,8 +25,9 @@ void writeToLog(const std::string &line) {
 } // namespace
 
 Platform &defaultPlatform() {
-  static SystemPlatform platform;
-  return platform;
+  // Never destroyed: the log still asks it the time while the program exits.
+  static SystemPlatform *const platform = new SystemPlatform();
+  return *platform;
 }
 
 std::unique_ptr<Surface> makeDefaultSurface(bool desktopFound, int desktopWidth,
