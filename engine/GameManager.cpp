@@ -64,14 +64,14 @@ int GameManager::startUp(Settings settings) {
                                         static_cast<float>(display.getVertical())));
   world.setBoundary(screen);
   world.setView(screen);
-  frameTime = settings.passMilliseconds;
+  passMilliseconds = settings.passMilliseconds;
   if (!settings.recordFile.empty())
     startRecording(settings.recordFile);
   gameOver = false;
   endingAfterPass = false;
   paused = false;
   stepsPerPass = 1;
-  stepInPass = 0;
+  stepCount = 0;
   timerResolutionHeld = Platform::get().requestTimerResolution();
   return Manager::startUp();
 }
@@ -85,7 +85,7 @@ void GameManager::startRecording(const std::string &fileName) {
   header.rows = display.getVertical();
   header.widthPixels = display.getHorizontalPixels();
   header.heightPixels = display.getVerticalPixels();
-  header.passMilliseconds = frameTime;
+  header.passMilliseconds = passMilliseconds;
   recorder = std::make_unique<Recorder>();
   if (recorder->open(fileName, header))
     InputManager::getInstance().setRecorder(recorder.get());
@@ -109,7 +109,7 @@ void GameManager::shutDown() {
 
 void GameManager::run() {
   Platform &platform = Platform::get();
-  int stepCount = 0;
+  int stepCounter = 0;
   while (!gameOver) {
     const long long start = platform.getMonotonicMilliseconds();
 
@@ -118,7 +118,7 @@ void GameManager::run() {
     if (logStopSignal())
       endAfterPass();
     // A paused pass hands its number on to the next one, so the steps resume in turn.
-    stepCount += pass(stepCount + 1);
+    stepCounter += pass(stepCounter + 1);
 
     long long elapsed = platform.getMonotonicMilliseconds() - start;
     if (elapsed < 0)
@@ -126,8 +126,8 @@ void GameManager::run() {
     // After a signal to end the pass is not slept out, however long a pass is.
     if (platform.getStopSignal() != 0)
       continue;
-    if (elapsed < frameTime)
-      platform.sleepMilliseconds(static_cast<long>(frameTime - elapsed));
+    if (elapsed < passMilliseconds)
+      platform.sleepMilliseconds(static_cast<long>(passMilliseconds - elapsed));
     else
       LogManager::getInstance().writeLog("WARN  Game loop took %lu milliseconds.",
                                          static_cast<unsigned long>(elapsed));
@@ -156,16 +156,16 @@ void GameManager::setStepsPerPass(int steps) {
     stepsPerPass = steps;
 }
 
-int GameManager::pass(int stepCount) {
+int GameManager::pass(int firstStep) {
   WorldManager &world = WorldManager::getInstance();
-  stepInPass = stepCount;
+  stepCount = firstStep;
   InputManager::getInstance().getInput();
   const int steps = paused ? 0 : stepsPerPass;
   int taken = 0;
   // A step that ends the game is the last, as it would be the last pass.
   while (taken < steps && (taken == 0 || !gameOver)) {
-    stepInPass = stepCount + taken;
-    EventStep step(stepInPass);
+    stepCount = firstStep + taken;
+    EventStep step(stepCount);
     onEvent(step);
     world.update();
     ++taken;

@@ -22,7 +22,7 @@ struct Values {
 // A tower fires, then waits its cooldown's steps: one shot every cooldown + 1 steps. In
 // milliseconds, which need no decimal point: the ring around the reticle is of dots.
 int shotMilliseconds(int cooldown) {
-  return (cooldown + 1) * zv::GameManager::getInstance().getFrameTime();
+  return (cooldown + 1) * zv::GameManager::getInstance().getPassMilliseconds();
 }
 
 std::string cells(float range) {

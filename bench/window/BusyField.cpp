@@ -1,6 +1,6 @@
 // The real game loop in a real window with a busy field: a few hundred enemies walking
 // the road, gun towers firing at them, the HUD. Runs for 60 seconds of wall-clock time
-// and prints how many passes there were, how many overran the frame time, as the log's
+// and prints how many passes there were, how many overran the pass length, as the log's
 // overrun lines count them, and the work of a pass (all of it but the loop's sleep) at
 // its median and 99th percentile. Needs an X display; run it from a run directory.
 

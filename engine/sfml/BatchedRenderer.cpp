@@ -188,7 +188,7 @@ void BatchedRenderer::prepare(sf::Vector2u size) {
     bin.clear();
 }
 
-void BatchedRenderer::shade() {
+void BatchedRenderer::makeTriangles() {
   const float p = GLYPH_PADDING;
   const float baseline = static_cast<float>(geometry.characterSize);
   for (const CellCall &call : previous) {
@@ -218,7 +218,7 @@ void BatchedRenderer::shade() {
 
 void BatchedRenderer::takeUpMaking() {
   if (!makingTakenUp.exchange(true, std::memory_order_acq_rel))
-    shade();
+    makeTriangles();
 }
 
 std::size_t BatchedRenderer::quadsReady(std::size_t wanted) {

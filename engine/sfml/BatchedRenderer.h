@@ -75,7 +75,7 @@ private:
   // the size.
   void prepare(sf::Vector2u size);
   // Makes the triangles of those cells, counting them in quadsMade call by call.
-  void shade();
+  void makeTriangles();
   // The parts of a cell's background at (x, y) that cover glyphs drawn before it.
   void background(float x, float y);
   // Counts a glyph quad among those that a later background may cover.

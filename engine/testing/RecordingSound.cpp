@@ -57,7 +57,7 @@ const std::vector<std::string> &RecordingSound::getLoaded() const {
   return record->loaded;
 }
 
-std::vector<int> RecordingSound::passesPlayed(const std::string &fileName) const {
+std::vector<int> RecordingSound::stepsPlayed(const std::string &fileName) const {
   std::vector<int> steps;
   for (const Entry &entry : record->entries)
     if (entry.action == PLAYED && entry.file == fileName)

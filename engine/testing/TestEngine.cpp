@@ -88,8 +88,8 @@ int TestEngine::startUp() {
 
 void TestEngine::pass() {
   // A paused pass hands its number on, as in the game loop.
-  ++step;
-  step += GameManager::getInstance().pass(step) - 1;
+  ++stepCount;
+  stepCount += GameManager::getInstance().pass(stepCount) - 1;
 }
 
 void TestEngine::passes(int count) {

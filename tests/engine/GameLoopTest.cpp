@@ -1,5 +1,5 @@
 // The game loop on the manual clock: step numbers, what a pass does after game over is
-// set, the sleep that fills each 33 ms frame, and the start-up and shut-down of the
+// set, the sleep that fills each 33 ms pass, and the start-up and shut-down of the
 // managers, failures included.
 
 #include <zv/DisplayManager.h>
@@ -102,7 +102,7 @@ TEST(GameLoopTest, RunWithGameOverAlreadySetMakesNoPass) {
   EXPECT_TRUE(engine.platform().getSleeps().empty());
 }
 
-TEST(GameLoopTest, EachPassSleepsOutTheRestOfItsFrameOrReportsTheOverrun) {
+TEST(GameLoopTest, EachPassSleepsOutTheRestOfItsLengthOrReportsTheOverrun) {
   struct Case {
     long long passMilliseconds;
     std::vector<long> sleeps;

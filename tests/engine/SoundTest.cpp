@@ -74,8 +74,8 @@ TEST(RecordingSound, NotesEveryPlayAndStopWithThePassItHappenedIn) {
                                        {RecordingSound::PLAYED, GUN, 3},
                                        {RecordingSound::STOPPED, GUN, 4}};
   EXPECT_EQ(engine.sound().getEntries(), expected);
-  EXPECT_EQ(engine.sound().passesPlayed(GUN), (std::vector<int>{2, 3}));
-  EXPECT_TRUE(engine.sound().passesPlayed(LASER).empty());
+  EXPECT_EQ(engine.sound().stepsPlayed(GUN), (std::vector<int>{2, 3}));
+  EXPECT_TRUE(engine.sound().stepsPlayed(LASER).empty());
 
   // A paused pass hands its number on: the next play is noted under the same number.
   GameManager::getInstance().setPaused(true);
@@ -83,7 +83,7 @@ TEST(RecordingSound, NotesEveryPlayAndStopWithThePassItHappenedIn) {
   GameManager::getInstance().setPaused(false);
   new Player(*resources.getSound("machineGun"), {5});
   engine.pass();
-  EXPECT_EQ(engine.sound().passesPlayed(GUN), (std::vector<int>{2, 3, 5}));
+  EXPECT_EQ(engine.sound().stepsPlayed(GUN), (std::vector<int>{2, 3, 5}));
 
   // The record stays to be read after the shut-down.
   GameManager::getInstance().shutDown();
@@ -132,7 +132,7 @@ TEST(RecordingSound, AVoiceOutlivesItsDevice) {
   ASSERT_EQ(ResourceManager::getInstance().loadSound(LASER, "laser"), 0);
   EXPECT_EQ(second.sound().getVoiceCount(), 1);
   ResourceManager::getInstance().getSound("laser")->play();
-  EXPECT_EQ(second.sound().passesPlayed(LASER), std::vector<int>{0});
+  EXPECT_EQ(second.sound().stepsPlayed(LASER), std::vector<int>{0});
 }
 
 // The SFML audio device behind the same interface, on OpenAL's null driver.

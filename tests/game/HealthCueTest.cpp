@@ -95,7 +95,7 @@ TEST_F(HealthBox, AnEnemyThroughIsHeardInThatPass) {
   enemyNearTheEnd();
   field.passes(3);
   EXPECT_EQ(health->getValue(), 9);
-  EXPECT_EQ(field.engine.sound().passesPlayed(BREACH_FILE), std::vector<int>{1});
+  EXPECT_EQ(field.engine.sound().stepsPlayed(BREACH_FILE), std::vector<int>{1});
   EXPECT_EQ(field.engine.sound().getEntries().size(), 1u);
   EXPECT_EQ(field.screen().cell(6, 1).color, zv::WHITE);
 }
@@ -116,7 +116,7 @@ TEST_F(HealthBoxWithoutSound, FlashesInSilence) {
   field.passes(3);
   EXPECT_EQ(health->getValue(), 9);
   EXPECT_EQ(field.screen().cell(6, 1).color, zv::WHITE);
-  EXPECT_TRUE(field.engine.sound().passesPlayed(BREACH_FILE).empty());
+  EXPECT_TRUE(field.engine.sound().stepsPlayed(BREACH_FILE).empty());
   EXPECT_EQ(kit::countLines("WARN  RM::getSound() Could not get sounds with label breach"), 1);
 }
 

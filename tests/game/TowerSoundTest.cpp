@@ -45,7 +45,7 @@ TEST_P(TowerSound, PlaysInThePassTheTowerFires) {
   const std::vector<int> shots = passesWithNewShots(60);
   ASSERT_GE(shots.size(), 2u) << kind.type;
   EXPECT_EQ(shots[0], 1) << kind.type; // ready at once
-  EXPECT_EQ(field.engine.sound().passesPlayed(kind.sound.file), shots) << kind.type;
+  EXPECT_EQ(field.engine.sound().stepsPlayed(kind.sound.file), shots) << kind.type;
   // Nothing else is heard: no other kind's sound, and no stop.
   EXPECT_EQ(field.engine.sound().getEntries().size(), shots.size()) << kind.type;
 }

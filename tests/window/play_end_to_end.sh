@@ -83,7 +83,7 @@ zv_count_cells Y 0 $((ENTRANCE + 3)) 2 $((ENTRANCE + 3))
 ((ZV_COUNT > 0)) || zv_fail "the entrance's lower kerb is not 3 rows under its upper one"
 zv_note "play begins with the road's entrance on row $ENTRANCE of the screen ($begins_shot)"
 
-# S held scrolls down half a cell a frame, until the entrance is in the upper half; where
+# S held scrolls down half a cell a pass, until the entrance is in the upper half; where
 # play began with it there already, S is not needed.
 if ((ENTRANCE > rows / 2 - 4)); then
   zv_key_down s

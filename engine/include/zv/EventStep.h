@@ -1,20 +1,22 @@
 #pragma once
 /// \file
-/// One pass of the game loop, numbered from 1 in every run.
+/// One step of the world, numbered from 1 in every run: a pass of the game loop takes one,
+/// or GameManager::getStepsPerPass() of them.
 
 #include <zv/Event.h>
 
 namespace zv {
 
-/// One pass of the game loop, numbered from 1 in every run.
+/// One step of the world, numbered from 1 in every run: a pass of the game loop takes one,
+/// or GameManager::getStepsPerPass() of them.
 class EventStep : public Event {
 public:
-  /// The step of pass number count.
+  /// The step numbered count.
   explicit EventStep(int count = 0) : Event(STEP_EVENT), stepCount(count) {}
 
-  /// The number of this pass of the game loop.
+  /// The number of this step.
   int getStepCount() const { return stepCount; }
-  /// Sets the number of the pass.
+  /// Sets the number of the step.
   void setStepCount(int count) { stepCount = count; }
 
 private:

@@ -46,16 +46,16 @@ public:
   /// and only the steps taken count.
   void run();
   /// One pass of the loop without its pacing: input, then each step the pass takes (the
-  /// step event with its number, the first this one, and the world's update), drawing and
+  /// step event with its number, the first firstStep, and the world's update), drawing and
   /// the swap. A step that sets game over is the pass's last.
   /// @return the steps taken: 0 when the world was paused after the input, else up to
   /// getStepsPerPass() as it stood after the input
-  int pass(int stepCount);
-  /// The step number of the pass going on, or of the last one; 0 before the first pass
+  int pass(int firstStep);
+  /// The number of the step going on, or of the last one taken; 0 before the first pass
   /// since the start-up.
-  int getStepCount() const { return stepInPass; }
+  int getStepCount() const { return stepCount; }
   /// The length of one pass in milliseconds, as the settings of the last start-up gave it.
-  int getPassMilliseconds() const { return frameTime; }
+  int getPassMilliseconds() const { return passMilliseconds; }
 
   /// Logs a signal to end that has arrived since the last look (once in the program's
   /// life) and sets game over, for the program's entry to look once more after its final
@@ -70,8 +70,6 @@ public:
   void setGameOver(bool value = true) { gameOver = value; }
   /// Whether the loop ends before its next pass.
   bool getGameOver() const { return gameOver; }
-  /// The length of one pass of the loop, in milliseconds, as the settings gave it.
-  int getFrameTime() const { return frameTime; }
 
   /// Pauses or resumes the world. While paused, a pass still reads input, draws and
   /// swaps, but no step event goes out, the world does not update and sprites keep their
@@ -104,8 +102,8 @@ private:
   bool endingAfterPass = false;
   bool paused = false;
   int stepsPerPass = 1;
-  int frameTime = FRAME_TIME_DEFAULT;
-  int stepInPass = 0;
+  int passMilliseconds = FRAME_TIME_DEFAULT;
+  int stepCount = 0;
   Random random;
   bool timerResolutionHeld = false;
   bool stopSignalLogged = false;

@@ -12,11 +12,11 @@
 namespace zv {
 
 /// A sound device for tests: every file that passed the engine's check loads, and each
-/// play and stop of a voice is noted with its file and the step number of the pass it
+/// play and stop of a voice is noted with its file and the number of the step it
 /// happened in (GameManager::getStepCount()), so that a test can say "the gun's sound
-/// played at pass 41":
+/// played at step 41":
 /// @code
-/// EXPECT_EQ(engine.sound().passesPlayed("sounds/MachineGun.wav"), std::vector<int>{41});
+/// EXPECT_EQ(engine.sound().stepsPlayed("sounds/MachineGun.wav"), std::vector<int>{41});
 /// @endcode
 /// Its voices may outlive it, as the resource manager keeps its sounds from one start-up
 /// to the next; their record goes with the last of them.
@@ -31,7 +31,7 @@ public:
   struct Entry {
     Action action = PLAYED; ///< Played or stopped.
     std::string file;       ///< The file the voice was loaded from.
-    int step = 0;           ///< The step number of the pass it happened in.
+    int step = 0;           ///< The number of the step it happened in.
     /// Equal when all three are.
     bool operator==(const Entry &other) const {
       return action == other.action && file == other.file && step == other.step;
@@ -47,9 +47,9 @@ public:
   const std::vector<Entry> &getEntries() const;
   /// The files loaded so far, in order, one for each voice made.
   const std::vector<std::string> &getLoaded() const;
-  /// The step numbers of the passes in which the file was played, in order, once for
-  /// every play.
-  std::vector<int> passesPlayed(const std::string &fileName) const;
+  /// The numbers of the steps in which the file was played, in order, once for every
+  /// play.
+  std::vector<int> stepsPlayed(const std::string &fileName) const;
 
   /// What the device and its voices share, kept for as long as either is.
   struct Record;

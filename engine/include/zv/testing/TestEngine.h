@@ -93,7 +93,7 @@ private:
   std::string workingDirectory;
   std::string previousDirectory;
   bool scratch = false;
-  int step = 0;
+  int stepCount = 0;
 };
 
 } // namespace zv
