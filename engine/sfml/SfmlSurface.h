@@ -18,7 +18,7 @@ namespace zv {
 
 // What the window needs of the engine, handed to it when it is made.
 struct WindowNeeds {
-  // The desktop's size in pixels as the engine measured it; none answered when false.
+  // Whether a display answered, and its desktop's size in pixels, as the engine measured.
   bool desktopFound = false;
   int desktopWidth = 0;
   int desktopHeight = 0;
@@ -38,7 +38,7 @@ public:
   explicit SfmlSurface(WindowNeeds given = WindowNeeds());
 
   // Nothing of the windowing library is asked until the window opens; it covers the
-  // desktop the display manager measured, divided into the cells it is given.
+  // desktop it was handed, divided into the cells it is given.
   bool open(int columns, int rows, const std::string &title) override;
   // A window with the desktop's decorations and the cursor showing; on a desktop too
   // small for it, shown smaller, its picture scaled.
