@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The engine's core and its backends meet in one file, engine/defaults/Defaults.cpp.
-# Everywhere else: no core source (the files directly in engine/) nor public header
-# includes a backend's header or a windowing, audio or system library's; no backend
+# Everywhere else: no core source (the files directly in engine/) nor public header of
+# the core (those directly in include/zv/) includes a backend's header or a windowing,
+# audio or system library's; no backend
 # source includes a header of the core's own folder, the defaults' header or a
 # manager's, for a backend is handed what it needs of the core when it is made. Each
 # include that breaks this is printed; any one fails the check.
 set -euo pipefail
 cd "$(dirname "$0")/../engine"
 
-# The backends' folders; a new backend adds its own here.
-backends=(sfml system)
+# The backends' folders, and the public headers of those a game may make itself; a new
+# backend adds its own here.
+backends=(sfml system headless include/zv/headless)
 declare -A backendHeaders coreHeaders
 while IFS= read -r header; do
   backendHeaders[${header##*/}]=1
@@ -27,12 +29,14 @@ refuse() {
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
 
 mapfile -t core < <(find . -maxdepth 1 \( -name '*.cpp' -o -name '*.h' \) -printf '%P\n'
-  find include -name '*.h')
+  find include/zv -maxdepth 1 -name '*.h')
 while IFS=: read -r file number line; do
   if [[ $line =~ $include\"([^\"]+)\" ]]; then
     if [[ -n ${backendHeaders[${BASH_REMATCH[1]##*/}]:-} ]]; then
       refuse "$file" "$number" "$line" "a backend's header"
     fi
+  elif [[ $line =~ $include\<zv/headless/ ]]; then
+    refuse "$file" "$number" "$line" "a backend's header"
   elif [[ $line =~ $include\<(SFML/|X11/|GL/|AL/|alsa/|windows\.h) ]]; then
     refuse "$file" "$number" "$line" "a library only a backend uses"
   fi
