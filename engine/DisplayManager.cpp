@@ -1,7 +1,7 @@
 #include <zv/DisplayManager.h>
 
+#include "Files.h"
 #include "defaults/Defaults.h"
-#include <zv/Files.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
 #include <zv/Settings.h>

@@ -1,7 +1,7 @@
 #include <zv/LogManager.h>
 
+#include "Files.h"
 #include "defaults/Defaults.h"
-#include <zv/Files.h>
 #include <zv/Platform.h>
 
 #include <cerrno>

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The engine's core and its backends meet in one file, engine/defaults/Defaults.cpp.
-# Everywhere else: no core source (the files directly in engine/) nor public header of
-# the core (those directly in include/zv/) includes a backend's header or a windowing,
-# audio or system library's; no backend
-# source includes a header of the core's own folder, the defaults' header or a
-# manager's, for a backend is handed what it needs of the core when it is made. Each
-# include that breaks this is printed; any one fails the check.
+# Everywhere else: no core source (the files directly in engine/) nor header of the
+# core (in internal/, or directly in include/zv/) includes a backend's header or a
+# windowing, audio or system library's; no backend source includes a header of the
+# core's own (in engine/ or internal/), the defaults' or a manager's, for a backend is
+# handed what it needs of the core when it is made. Each include that breaks this is
+# printed; any one fails the check.
 set -euo pipefail
 cd "$(dirname "$0")/../engine"
 
@@ -16,7 +16,7 @@ declare -A backendHeaders coreHeaders
 while IFS= read -r header; do
   backendHeaders[${header##*/}]=1
 done < <(find "${backends[@]}" -name '*.h')
-for header in *.h defaults/*.h; do
+for header in *.h internal/*.h defaults/*.h; do
   [[ -e $header ]] && coreHeaders[${header##*/}]=1
 done
 
@@ -29,7 +29,7 @@ refuse() {
 include='^[[:space:]]*#[[:space:]]*include[[:space:]]*'
 
 mapfile -t core < <(find . -maxdepth 1 \( -name '*.cpp' -o -name '*.h' \) -printf '%P\n'
-  find include/zv -maxdepth 1 -name '*.h')
+  find internal include/zv -maxdepth 1 -name '*.h')
 while IFS=: read -r file number line; do
   if [[ $line =~ $include\"([^\"]+)\" ]]; then
     if [[ -n ${backendHeaders[${BASH_REMATCH[1]##*/}]:-} ]]; then
