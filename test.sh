@@ -16,7 +16,7 @@
 #             UndefinedBehaviorSanitizer
 #   tsan      ThreadSanitizer over the engine's tests (in one process) and the batched
 #             renderer's thread, which the render-identity test drives under Xvfb
-#   fuzz      build the fuzz preset whole with clang, then run the sprite-file, the
+#   fuzz      build the fuzzers with clang, then run the sprite-file, the
 #             sound-file and the recording fuzzers for 30 seconds each, two at a time
 #   package   make the Debian package, check it with lintian, install it with apt-get,
 #             play the installed game, purge it and check that nothing of it is left
@@ -154,8 +154,9 @@ if ((quick == 0)); then
 
   begin fuzz "the sprite-file, sound-file and recording fuzzers for $fuzz_seconds s each, two at a time"
   configure fuzz
-  # Everything the preset configures builds, the game included, not only the fuzzers.
-  cmake --build --preset fuzz -j "$jobs"
+  # The fuzzers and the engine they read files with; clang-tidy has parsed the rest of the
+  # tree with clang in the checks stage.
+  cmake --build --preset fuzz -j "$jobs" --target fuzz_sprite fuzz_sound fuzz_recording
   # fuzz TARGET MAX_LEN: one fuzzer for its time, on inputs up to MAX_LEN bytes, past
   # its reader's limits. New inputs go to a scratch copy of the seeds, with a seed made
   # here for each that is too large to keep in the tree; the committed corpus is only
