@@ -126,8 +126,30 @@ std::vector<PanelLine> fitted(const std::vector<PanelLine> &lines) {
   return wrapped(lines, static_cast<int>(zv::WorldManager::getInstance().getView().getWidth()));
 }
 
-zv::Vector panelSize(const std::vector<PanelLine> &given) {
-  const std::vector<PanelLine> lines = fitted(given);
+namespace {
+
+bool sameLines(const std::vector<PanelLine> &a, const std::vector<PanelLine> &b) {
+  return std::equal(
+      a.begin(), a.end(), b.begin(), b.end(), [](const PanelLine &one, const PanelLine &other) {
+        return one.text == other.text && one.color == other.color && one.centred == other.centred;
+      });
+}
+
+// A panel is drawn at every pass while it shows, and its lines and the view's width change
+// seldom: the lines fitted last are kept with what they became.
+const std::vector<PanelLine> &keptFitted(const std::vector<PanelLine> &lines) {
+  static std::vector<PanelLine> given, made;
+  static int columns = -1;
+  const int width = static_cast<int>(zv::WorldManager::getInstance().getView().getWidth());
+  if (width != columns || !sameLines(lines, given)) {
+    given = lines;
+    made = wrapped(lines, width);
+    columns = width;
+  }
+  return made;
+}
+
+zv::Vector sizeOf(const std::vector<PanelLine> &lines) {
   size_t widest = 0;
   for (const PanelLine &line : lines)
     widest = std::max(widest, line.text.size());
@@ -135,10 +157,16 @@ zv::Vector panelSize(const std::vector<PanelLine> &given) {
   return zv::Vector(static_cast<float>(widest + 4), static_cast<float>(lines.size() + 2));
 }
 
+} // namespace
+
+zv::Vector panelSize(const std::vector<PanelLine> &given) {
+  return sizeOf(keptFitted(given));
+}
+
 zv::Box drawPanel(zv::Vector wanted, const std::vector<PanelLine> &given, zv::Color frameColor,
                   Taken *taken) {
-  const std::vector<PanelLine> lines = fitted(given);
-  const zv::Vector size = panelSize(lines);
+  const std::vector<PanelLine> &lines = keptFitted(given);
+  const zv::Vector size = sizeOf(lines);
   const int columns = static_cast<int>(size.x);
   const int rows = static_cast<int>(size.y);
   const zv::Vector corner = zv::WorldManager::getInstance().getView().corner;
