@@ -38,8 +38,9 @@ public:
   /// The source read from; none before the first start-up.
   InputSource *getInputSource() const { return input.get(); }
 
-  /// Pending window events first, oldest first; then held keys by value; then buttons,
-  /// each held when it is down now or went down in this pass.
+  /// Reads this pass's input and offers it to every object as events: the pending window
+  /// events first, oldest first; then the held keys by value; then the buttons, each held
+  /// when it is down now or went down in this pass (see EventKeyboard and EventMouse).
   void getInput();
   /// The version of the engine whose input rules the input follows: this engine's own
   /// (engineVersion()), or, in a replay, the version that made the recording. A game
