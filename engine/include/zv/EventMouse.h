@@ -42,7 +42,7 @@ enum MouseButton : int {
 /// column c and row r covers c <= x < c + 1 and r <= y < r + 1, its middle at
 /// (c + 0.5, r + 0.5). It is the pointer's pixel divided by the cell's size in pixels
 /// (InputManager::pixelsToCells()). The world position under the pointer is the position
-/// plus the view's corner, and the cell there its whole part:
+/// plus the view's corner, and the cell there is its whole part:
 /// \code
 /// const zv::Vector world =
 ///     mouse.getMousePosition() + zv::WorldManager::getInstance().getView().corner;
@@ -65,8 +65,8 @@ public:
   MouseButton getMouseButton() const { return mouseButton; }
   /// Sets the button.
   void setMouseButton(MouseButton button) { mouseButton = button; }
-  /// Where the pointer was, in cells of the window (not of the world), fractional: (0, 0)
-  /// is the window's top-left corner, and the cell of column c spans c <= x < c + 1.
+  /// Where the pointer was, in cells of the window, not of the world. (0, 0) is the
+  /// window's top-left corner, and the cell of column c spans c <= x < c + 1.
   Vector getMousePosition() const { return mousePosition; }
   /// Sets the pointer's position, in cells relative to the window.
   void setMousePosition(Vector where) { mousePosition = where; }
