@@ -212,6 +212,7 @@ int DisplayManager::drawFrame(Vector where, const Frame &frame, bool centered, C
   }
   const long long width = frame.getWidth();
   const long long height = frame.getHeight();
+  // Odd sizes centred land on whole cells, even ones half a cell up and left of them.
   Vector offset;
   if (centered)
     offset = Vector(static_cast<float>(frame.getWidth()) * 0.5f - 0.5f,

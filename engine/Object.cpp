@@ -57,17 +57,33 @@ void Object::setDirection(Vector newDirection) {
   direction = newDirection;
 }
 
-void Object::setSprite(Sprite *newSprite) {
+void Object::setSprite(Sprite *newSprite, SpritePlacement placement) {
   sprite = newSprite;
   if (!sprite)
     return;
-  centered = true;
+  centered = placement != SpritePlacement::TOP_LEFT;
   spriteIndex = 0;
   spriteSlowdown = 1;
   spriteSlowdownCount = 0;
-  float w = static_cast<float>(sprite->getWidth());
-  float h = static_cast<float>(sprite->getHeight());
-  setBox(Box(Vector(-w / 2, -h / 2), Vector(w / 2, h / 2)));
+  setBox(getSpriteCells());
+}
+
+// A character stands in the middle of its cell, so the cells of a sprite drawn from its
+// top-left character at the position begin half a cell up and left of it.
+Box Object::getSpriteCells() const {
+  const float w = sprite ? static_cast<float>(sprite->getWidth()) : 1.0f;
+  const float h = sprite ? static_cast<float>(sprite->getHeight()) : 1.0f;
+  if (centered)
+    return Box(Vector(-w / 2, -h / 2), Vector(w / 2, h / 2));
+  return Box(Vector(-0.5f, -0.5f), Vector(w - 0.5f, h - 0.5f));
+}
+
+void Object::setCellBox() {
+  Box cells = getSpriteCells();
+  if (!(cells.getWidth() > 0 && cells.getHeight() > 0))
+    cells = Box(Vector(-0.5f, -0.5f), Vector(0.5f, 0.5f));
+  const Vector inset(CELL_BOX_INSET, CELL_BOX_INSET);
+  setBox(Box(cells.corner + inset, cells.farCorner - inset));
 }
 
 void Object::draw() {

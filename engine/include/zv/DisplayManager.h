@@ -82,6 +82,14 @@ public:
                  bool noBackground) const;
   /// Draws a frame row by row from a world position, or centred on it, leaving out the
   /// transparent character ('0' for none); -1 without a window or for an empty frame.
+  ///
+  /// Not centred, the frame's top-left character is drawn at the position. Centred, it is
+  /// drawn half the frame's size less half a cell up and left of it, so a frame of odd
+  /// width lands on whole cells around the position (width 3 at x = 10: cells 9, 10 and
+  /// 11) and one of even width half a cell left of them (width 4 at x = 10: characters at
+  /// 8.5 to 11.5, which a window draws half a cell off its grid and a MemorySurface keeps
+  /// in cells 8 to 11); the same holds for heights, upwards. An even-sized frame centred
+  /// on a position half a cell on (x = 10.5) lands on whole cells (9 to 12).
   int drawFrame(Vector where, const Frame &frame, bool centered, Color color, char transparency,
                 bool noBackground) const;
   /// Shows the frame drawn so far and starts the next one blank; -1 without a window.

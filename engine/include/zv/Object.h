@@ -38,6 +38,21 @@ enum Solidness : int {
   SPECTRAL = 2, ///< Takes no part in collisions.
 };
 
+/// Where a sprite is drawn against its object's position.
+enum class SpritePlacement : int {
+  /// The frame's middle at the position: odd widths and heights on whole cells, even
+  /// ones half a cell left of them and up (see DisplayManager::drawFrame()).
+  CENTERED = 0,
+  /// The frame's top-left character at the position, on whole cells at every size.
+  TOP_LEFT = 1,
+};
+
+/// How far a cell box (Object::setCellBox()) stands in from its cells' edges on every
+/// side. A 64th of a cell is exact in a float, so the boxes of neighbouring cells stay a
+/// 32nd of a cell apart anywhere in a world under 262,144 cells across, and objects whose
+/// cells overlap by a 32nd of a cell or more collide.
+const float CELL_BOX_INSET = 1.0f / 64;
+
 /// Everything in the game world is an Object: it has an identity, a place, a box, a
 /// drawing layer, a way of taking part in collisions and perhaps an animated sprite.
 class Object {
@@ -86,8 +101,14 @@ public:
   void setNoSoft(bool value) { noSoft = value; }
   /// True when soft objects block this object's moves.
   bool getNoSoft() const { return noSoft; }
-  /// Sets the box, relative to the position, and tells the world so.
+  /// Sets the box, relative to the position, and tells the world so. Boxes that only
+  /// touch overlap: two objects whose boxes share an edge or a corner collide.
   void setBox(Box newBox);
+  /// Sets the box to the cells the sprite covers as it is placed (one cell without a
+  /// sprite or for a sprite of no size), drawn in by CELL_BOX_INSET on every side: objects
+  /// on neighbouring cells then neither touch nor collide, while objects in one cell do.
+  /// setSprite() sets the box again, so call this after it.
+  void setCellBox();
   /// The box, relative to the position.
   Box getBox() const { return box; }
   /// Stored with length 1, or as it is when it has no length.
@@ -100,11 +121,18 @@ public:
   float getSpeed() const { return speed; }
   /// The direction times the speed: the displacement the world applies at each pass.
   Vector getVelocity() const { return direction * speed; }
-  /// Attaches a sprite, restarts its animation and fits the box to it; none detaches.
-  void setSprite(Sprite *newSprite);
+  /// Attaches a sprite and starts it afresh, whatever was set before: placed as asked
+  /// (isCentered() true for CENTERED, false for TOP_LEFT), at frame 0, each frame shown
+  /// for one draw (slowdown 1, count 0), and with the box of the sprite's whole size over
+  /// the cells it covers so placed: (-w/2, -h/2) to (w/2, h/2) centred, (-1/2, -1/2) to
+  /// (w - 1/2, h - 1/2) from the top-left, so that one picture has one box however it is
+  /// placed. A frame, slowdown, centring or box set before the call is not kept: set them
+  /// after it. None detaches the sprite and changes nothing else.
+  void setSprite(Sprite *newSprite, SpritePlacement placement = SpritePlacement::CENTERED);
   /// The sprite, or none.
   Sprite *getSprite() const { return sprite; }
-  /// When true, the sprite is drawn centred on the position.
+  /// When true, the sprite is drawn centred on the position, otherwise from its top-left
+  /// character there. Only the drawing changes, not the box: setSprite() places both.
   void setCentered(bool value) { centered = value; }
   /// True when the sprite is drawn centred on the position.
   bool isCentered() const { return centered; }
@@ -140,6 +168,9 @@ protected:
 private:
   // The world's index keeps the place of the object's entry here.
   friend class CollisionGrid;
+
+  // The sprite's cells as it is placed, relative to the position; one cell without it.
+  Box getSpriteCells() const;
 
   int id;
   std::string type = "Object";
