@@ -39,9 +39,9 @@ public:
   InputSource *getInputSource() const { return input.get(); }
 
   /// Reads this pass's input and offers it to every object as events (see EventKeyboard
-  /// and EventMouse): the source's events played back first, each as it was delivered
-  /// when recorded; then pending window events, oldest first; then held keys by value;
-  /// then buttons, each held when it is down now or went down in this pass. A request to
+  /// and EventMouse). The source's events played back come first, each as it was
+  /// delivered when recorded; then pending window events, oldest first; then held keys by
+  /// value; then buttons, each held when it is down now or went down in this pass. A request to
   /// close, read or played back, ends the pass's input and sets game over. When the source
   /// says the pass is its last, the run ends after the pass (GameManager::endAfterPass()).
   void getInput();
