@@ -46,11 +46,25 @@ void DisplayManager::measure(const Settings &settings) {
   verticalPixels = height;
   LogManager::getInstance().writeLog("INFO  DisplayManger::DisplayManger(): Window size: %d, %d",
                                      width, height);
-  // A screen smaller than one cell still has one, or the cell size would be infinite.
-  horizontalCells = std::max(1, static_cast<int>(width / static_cast<float>(CELL_WIDTH_PIXELS)));
-  verticalCells = std::max(1, static_cast<int>(height / static_cast<float>(CELL_HEIGHT_PIXELS)));
+  if (settings.cells) {
+    horizontalCells = settings.cells->columns;
+    verticalCells = settings.cells->rows;
+  } else {
+    // A screen smaller than one cell still has one, or the cell size would be infinite.
+    horizontalCells = std::max(1, static_cast<int>(width / settings.cellPixels.width));
+    verticalCells = std::max(1, static_cast<int>(height / settings.cellPixels.height));
+  }
   const CellGeometry geometry(width, height, horizontalCells, verticalCells);
   cellSize = Vector(geometry.cellWidth, geometry.cellHeight);
+  // The log of a game at the default cell size reads as it always has.
+  const CellPixels standard;
+  if (settings.cells || settings.cellPixels.width != standard.width ||
+      settings.cellPixels.height != standard.height)
+    LogManager::getInstance().writeLog(
+        "INFO  DisplayManager::startUp(): %d x %d cells of %.2f x %.2f pixels, characters of "
+        "size %u",
+        horizontalCells, verticalCells, static_cast<double>(cellSize.x),
+        static_cast<double>(cellSize.y), geometry.characterSize);
 }
 
 bool DisplayManager::getDesktopSize(int &width, int &height) const {
@@ -100,7 +114,27 @@ int DisplayManager::startUp(std::unique_ptr<Surface> window, const Settings &set
                  settings.windowed->width, settings.windowed->height);
     return -1;
   }
+  const CellPixels &cell = settings.cellPixels;
+  // Written so that a size that is not a number is refused too.
+  if (!(cell.width >= 1 && cell.height >= 1 && std::isfinite(cell.width) &&
+        std::isfinite(cell.height))) {
+    log.writeLog("Error  DisplayManager::startUp(): cells of %g x %g pixels cannot be drawn",
+                 static_cast<double>(cell.width), static_cast<double>(cell.height));
+    return -1;
+  }
+  if (settings.cells && (settings.cells->columns < 1 || settings.cells->rows < 1)) {
+    log.writeLog("Error  DisplayManager::startUp(): a grid of %d x %d cells cannot be drawn",
+                 settings.cells->columns, settings.cells->rows);
+    return -1;
+  }
   measure(settings);
+  if (settings.cells && desktopFound &&
+      (horizontalCells > horizontalPixels || verticalCells > verticalPixels)) {
+    log.writeLog("Error  DisplayManager::startUp(): a grid of %d x %d cells does not fit in %d x "
+                 "%d pixels",
+                 horizontalCells, verticalCells, horizontalPixels, verticalPixels);
+    return -1;
+  }
   surface = window ? std::move(window) : std::make_unique<SfmlSurface>();
   // Without a display the windowing library would abort the process, so it is not asked.
   const bool opened =
