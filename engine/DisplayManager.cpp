@@ -46,20 +46,21 @@ void DisplayManager::measure(const Settings &settings) {
   verticalPixels = height;
   LogManager::getInstance().writeLog("INFO  DisplayManger::DisplayManger(): Window size: %d, %d",
                                      width, height);
-  if (settings.cells) {
-    horizontalCells = settings.cells->columns;
-    verticalCells = settings.cells->rows;
-  } else {
-    // A screen smaller than one cell still has one, or the cell size would be infinite.
-    horizontalCells = std::max(1, static_cast<int>(width / settings.cellPixels.width));
-    verticalCells = std::max(1, static_cast<int>(height / settings.cellPixels.height));
-  }
+  // A screen smaller than one cell still has one, or the cell size would be infinite.
+  const auto fitting = [](int pixels, float cell) {
+    return std::max(1, static_cast<int>(static_cast<float>(pixels) / cell));
+  };
+  const CellPixels standard;
+  const int standardColumns = fitting(width, standard.width);
+  const int standardRows = fitting(height, standard.height);
+  horizontalCells =
+      settings.cells ? settings.cells->columns : fitting(width, settings.cellPixels.width);
+  verticalCells =
+      settings.cells ? settings.cells->rows : fitting(height, settings.cellPixels.height);
   const CellGeometry geometry(width, height, horizontalCells, verticalCells);
   cellSize = Vector(geometry.cellWidth, geometry.cellHeight);
-  // The log of a game at the default cell size reads as it always has.
-  const CellPixels standard;
-  if (settings.cells || settings.cellPixels.width != standard.width ||
-      settings.cellPixels.height != standard.height)
+  // The log of a game in the default cells reads as it always has.
+  if (horizontalCells != standardColumns || verticalCells != standardRows)
     LogManager::getInstance().writeLog(
         "INFO  DisplayManager::startUp(): %d x %d cells of %.2f x %.2f pixels, characters of "
         "size %u",
