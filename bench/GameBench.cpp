@@ -11,8 +11,8 @@
 #include <zv/GameManager.h>
 #include <zv/Settings.h>
 #include <zv/WorldManager.h>
-#include <zv/testing/ManualPlatform.h>
-#include <zv/testing/MemorySurface.h>
+#include <zv/headless/ManualPlatform.h>
+#include <zv/headless/MemorySurface.h>
 #include <zv/testing/TestEngine.h>
 
 #include <benchmark/benchmark.h>

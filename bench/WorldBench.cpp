@@ -10,8 +10,8 @@
 #include <zv/Settings.h>
 #include <zv/SpriteFile.h>
 #include <zv/WorldManager.h>
-#include <zv/testing/ManualPlatform.h>
-#include <zv/testing/MemorySurface.h>
+#include <zv/headless/ManualPlatform.h>
+#include <zv/headless/MemorySurface.h>
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,11 @@
 #
 #   bench/side-by-side.sh REVISION [REPEATS] [FILTER]
 #
-# The earlier tree is checked out in a scratch directory under build/side-by-side/ and
-# removed afterwards; this tree's benchmarks are built in build/default.
+# The earlier tree is checked out in a scratch directory, build/side-by-side/ or
+# $ZV_SIDE_BY_SIDE_DIR, and removed afterwards; this tree's benchmarks are built in
+# build/default. $ZV_BENCH_SOURCES names the benchmark sources of bench/ copied into the
+# earlier tree, so that both sides run the same ones (the headless game's and replay's:
+# ZV_BENCH_SOURCES=ReplayBench.cpp with the filter 'BM_ScriptedGame|BM_ReplayHeadless').
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
@@ -19,7 +22,7 @@ repeats=${2:-5}
 filter=${3:-BM_TowerTargetSearch|BM_WorldPass|BM_HeadlessGame}
 
 root=$(git rev-parse --show-toplevel)
-scratch=$root/build/side-by-side
+scratch=${ZV_SIDE_BY_SIDE_DIR:-$root/build/side-by-side}
 before=$scratch/before
 results=$scratch/results
 jobs=${ZV_JOBS:-4}
@@ -34,7 +37,10 @@ mkdir -p "$results"
 cleanup
 git -C "$root" worktree add --detach "$before" "$revision" >/dev/null
 # The same benchmark sources on both sides.
-cp "$root"/bench/WorldBench.cpp "$root"/bench/GameBench.cpp "$root"/bench/BenchEngine.h "$before/bench/"
+read -r -a sources <<<"${ZV_BENCH_SOURCES:-WorldBench.cpp GameBench.cpp BenchEngine.h}"
+for source in "${sources[@]}"; do
+  cp "$root/bench/$source" "$before/bench/"
+done
 
 build() {
   (cd "$1" && cmake --preset default >/dev/null &&
@@ -74,8 +80,9 @@ def figures(side):
             if run.get("run_type") != "iteration":
                 continue
             name = run["name"]
-            if "passes_per_s" in run:
-                value, unit = run["passes_per_s"], "passes/s"
+            rate = run.get("passes_per_s", run.get("passes/s"))
+            if rate is not None:
+                value, unit = rate, "passes/s"
             elif name.startswith("BM_WorldPass"):
                 value, unit = 1e9 / run["items_per_second"], "ns/object"
             else:

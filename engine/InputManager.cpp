@@ -64,12 +64,39 @@ template <typename E> void InputManager::deliver(const E &event) {
     recorder->record(RecordedEvent::of(event));
 }
 
+// A close request ends the pass's input: the rest of the queue waits for a later pass.
+void InputManager::requestClose() {
+  closeRequested = true;
+  if (recorder)
+    recorder->record(RecordedEvent::close());
+  GameManager::getInstance().setGameOver(true);
+}
+
 void InputManager::getInput() {
   if (!input || !isStarted())
     return;
   if (recorder)
     recorder->beginPass();
   input->beginPass();
+  if (input->isLastPass())
+    GameManager::getInstance().endAfterPass();
+
+  // Input played back is delivered again as it was delivered the first time.
+  RecordedEvent replayed;
+  while (input->pollReplayed(replayed)) {
+    switch (replayed.kind) {
+    case RecordedEvent::CLOSE:
+      requestClose();
+      return;
+    case RecordedEvent::KEYBOARD:
+      deliver(EventKeyboard(replayed.key, replayed.keyAction));
+      break;
+    case RecordedEvent::MOUSE:
+      deliver(
+          EventMouse(replayed.mouseAction, replayed.mouseButton, Vector(replayed.x, replayed.y)));
+      break;
+    }
+  }
 
   // The buttons that went down in this pass: held now or not, each counts as held.
   bool clicked[MIDDLE + 1] = {};
@@ -77,11 +104,7 @@ void InputManager::getInput() {
   while (input->pollEvent(raw)) {
     switch (raw.kind) {
     case WindowEvent::CLOSED:
-      // The rest of the queue waits; nothing is polled in this pass.
-      closeRequested = true;
-      if (recorder)
-        recorder->record(RecordedEvent::close());
-      GameManager::getInstance().setGameOver(true);
+      requestClose();
       return;
     case WindowEvent::KEY_PRESS:
     case WindowEvent::KEY_RELEASE: {

@@ -10,9 +10,7 @@
 #include <zv/Recording.h>
 #include <zv/ReplayInput.h>
 #include <zv/Settings.h>
-#include <zv/SoundDevice.h>
-#include <zv/testing/ManualPlatform.h>
-#include <zv/testing/MemorySurface.h>
+#include <zv/headless/Headless.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -29,31 +27,6 @@ namespace {
 std::string replayLogName() {
   return "zorvan-replay-" + std::to_string(processNumber()) + ".log";
 }
-
-// Sounds that play nowhere: a headless replay opens no sound device.
-class SilentSound : public zv::SoundDevice {
-public:
-  std::unique_ptr<zv::Voice> load(const std::string &) override {
-    return std::make_unique<SilentVoice>(voices);
-  }
-  int getVoiceCount() const override { return *voices; }
-
-private:
-  class SilentVoice : public zv::Voice {
-  public:
-    explicit SilentVoice(std::shared_ptr<int> count) : held(std::move(count)) { ++*held; }
-    ~SilentVoice() override { --*held; }
-    SilentVoice(const SilentVoice &) = delete;
-    SilentVoice &operator=(const SilentVoice &) = delete;
-    void play() override {}
-    void stop() override {}
-
-  private:
-    std::shared_ptr<int> held;
-  };
-
-  std::shared_ptr<int> voices = std::make_shared<int>(0);
-};
 
 // The file's name from the root, links followed as far as they exist.
 std::filesystem::path fullName(const std::string &file, std::error_code &error) {
@@ -161,13 +134,9 @@ bool writeFrameText(const std::string &file, const zv::MemorySurface &surface) {
 int replayHeadless(const Options &options, zv::Settings settings, const zv::ReplayInput &input,
                    const zv::RecordingHeader &header) {
   const std::string log = replayLogName();
-  auto clock = std::make_unique<zv::ManualPlatform>(header.widthPixels, header.heightPixels);
-  clock->setSleepsKept(false);
-  settings.platform = std::move(clock);
-  auto surface = std::make_unique<zv::MemorySurface>();
-  const zv::MemorySurface &frame = *surface;
-  settings.surface = std::move(surface);
-  settings.sound = std::make_unique<SilentSound>();
+  // No window, no sound device, and the clock as fast as the passes go.
+  const zv::MemorySurface &frame =
+      *zv::useHeadless(settings, header.widthPixels, header.heightPixels).surface;
   settings.logFile = log;
   zorvanMain(std::move(settings), true);
   std::fflush(stdout);

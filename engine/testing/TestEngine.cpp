@@ -1,6 +1,7 @@
 #include <zv/testing/TestEngine.h>
 
 #include <zv/GameManager.h>
+#include <zv/headless/Headless.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -52,12 +53,11 @@ TestEngine::TestEngine(const Options &options) {
     std::fprintf(stderr, "TestEngine: could not change to %s: %s\n", workingDirectory.c_str(),
                  error.message().c_str());
 
-  auto manual = std::make_unique<ManualPlatform>(options.desktopWidth, options.desktopHeight);
-  clock = manual.get();
-  settings.platform = std::move(manual);
-  auto memory = std::make_unique<MemorySurface>();
-  screen = memory.get();
-  settings.surface = std::move(memory);
+  const Headless headless = useHeadless(settings, options.desktopWidth, options.desktopHeight);
+  clock = headless.platform;
+  screen = headless.surface;
+  // A test reads back every sleep the loop asked for.
+  clock->setSleepsKept(true);
   auto scripted = std::make_unique<ScriptedInput>();
   player = scripted.get();
   settings.input = std::move(scripted);

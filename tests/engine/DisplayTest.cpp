@@ -13,8 +13,8 @@
 #include <zv/Settings.h>
 #include <zv/Sprite.h>
 #include <zv/WorldManager.h>
-#include <zv/testing/ManualPlatform.h>
-#include <zv/testing/MemorySurface.h>
+#include <zv/headless/ManualPlatform.h>
+#include <zv/headless/MemorySurface.h>
 
 #include "ScratchDir.h"
 #include <zv/testing/TestEngine.h>

@@ -5,7 +5,7 @@
 #include <zv/GameManager.h>
 #include <zv/LogManager.h>
 #include <zv/Settings.h>
-#include <zv/testing/MemorySurface.h>
+#include <zv/headless/MemorySurface.h>
 #include <zv/testing/TestEngine.h>
 
 #include "ScratchDir.h"

@@ -3,7 +3,7 @@
 
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
-#include <zv/testing/ManualPlatform.h>
+#include <zv/headless/ManualPlatform.h>
 
 #include "ScratchDir.h"
 

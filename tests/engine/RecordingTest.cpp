@@ -122,6 +122,36 @@ TEST(Recording, WritesEachPassesEventsAsTheyAreDelivered) {
   EXPECT_TRUE(GameManager::getInstance().getGameOver()) << "the recorded close ends the replay";
 }
 
+// Played back, the input goes through the input manager as live input does: a replay
+// that is recorded itself writes the recording it plays, pass for pass, its close too.
+TEST(Recording, AReplayRecordedAgainWritesTheSameRecording) {
+  TestEngine::Options options;
+  options.startUp = false;
+  TestEngine engine(options);
+  options.directory = engine.directory();
+  Settings settings = engine.takeSettings();
+  settings.recordFile = "game.zvrec";
+  settings.seed = 7;
+  ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
+  playFourPasses(engine.input(), engine);
+  GameManager::getInstance().shutDown();
+  const std::string played = readAll("game.zvrec");
+  ASSERT_NE(played.find("mouse hold left"), std::string::npos) << played;
+
+  Recording recording;
+  std::string error;
+  ASSERT_TRUE(readRecordingFile("game.zvrec", recording, error)) << error;
+  TestEngine replay(options);
+  Settings again = replay.takeSettings();
+  again.recordFile = "again.zvrec";
+  again.seed = 7;
+  again.input = std::make_unique<ReplayInput>(recording);
+  ASSERT_EQ(GameManager::getInstance().startUp(std::move(again)), 0);
+  GameManager::getInstance().run();
+  GameManager::getInstance().shutDown();
+  EXPECT_EQ(readAll("again.zvrec"), played);
+}
+
 TEST(Recording, ReplayEndsAfterTheLastRecordedPass) {
   Recording recording;
   std::string error;

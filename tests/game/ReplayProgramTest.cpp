@@ -5,7 +5,7 @@
 
 #include "Options.h"
 #include <zv/Platform.h>
-#include <zv/testing/ManualPlatform.h>
+#include <zv/headless/ManualPlatform.h>
 #include <zv/testing/TestEngine.h>
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include <zv/ResourceManager.h>
 #include <zv/Sprite.h>
 #include <zv/WorldManager.h>
-#include <zv/testing/MemorySurface.h>
+#include <zv/headless/MemorySurface.h>
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,8 @@
 
 namespace zv {
 
+struct RecordedEvent;
+
 /// One event of the window, in the engine's terms.
 struct WindowEvent {
   /// What happened.
@@ -29,7 +31,7 @@ struct WindowEvent {
 };
 
 /// The player's keyboard and mouse as the input manager reads them: the SFML window's
-/// own, or a test's scripted input.
+/// own, a test's scripted input, or a recording played back (ReplayInput).
 class InputSource {
 public:
   /// Nothing to release here.
@@ -45,6 +47,14 @@ public:
   virtual bool isButtonPressed(MouseButton button) = 0;
   /// The pointer relative to the desktop's top-left corner, in pixels.
   virtual void getPointerPosition(int &x, int &y) = 0;
+  /// The next of this pass's events that the input manager delivered once before and
+  /// delivers again as they were, in the engine's terms: a recording's, played back. They
+  /// come first in the pass, before any window event; false when none is left, as always
+  /// for input read now.
+  virtual bool pollReplayed(RecordedEvent &) { return false; }
+  /// Whether this pass is the input's last, as a recording's last pass is: the input
+  /// manager then ends the run once the pass has taken all its steps.
+  virtual bool isLastPass() const { return false; }
   /// The version of the engine whose input rules made this input: empty for input read
   /// now, under this engine's own; a replay gives its recording's.
   virtual std::string getEngineVersion() const { return {}; }

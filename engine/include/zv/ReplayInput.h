@@ -9,11 +9,12 @@
 
 namespace zv {
 
-/// Plays a recording back as the input of a game: at the beginning of every pass it
-/// delivers to the world the events recorded for that pass, in their order, as the input
-/// manager delivered them when the game was played; a recorded close request reaches the
-/// input manager as the window's own does. After the recording's last pass the game is
-/// over. Of the window's own input only its close request counts, so a replay in a window
+/// Plays a recording back as the input of a game: in every pass it hands the input
+/// manager the events recorded for that pass (pollReplayed()), in their order, and the
+/// input manager delivers them again as it delivered them when the game was played; a
+/// recorded close request ends the pass's input as the window's own does. The recording's
+/// last pass is the input's last (isLastPass()), after which the input manager ends the
+/// run. Of the window's own input only its close request counts, so a replay in a window
 /// can be closed; the keys and the pointer are the recording's alone.
 ///
 /// The input follows the rules of the engine that made the recording (its header's
@@ -33,6 +34,8 @@ public:
   explicit ReplayInput(Recording recording);
 
   void beginPass() override;
+  bool pollReplayed(RecordedEvent &event) override;
+  bool isLastPass() const override { return isFinished(); }
   bool pollEvent(WindowEvent &event) override;
   bool isKeyPressed(Key) override { return false; }
   bool isButtonPressed(MouseButton) override { return false; }
@@ -60,6 +63,9 @@ public:
 private:
   Recording recording;
   size_t nextPass = 0;
+  // The recorded pass being played, none in a pass without input, and its next event.
+  const RecordedPass *replaying = nullptr;
+  size_t nextEvent = 0;
   long long passes = 0;
   bool closePending = false;
   long long stopAt = 0;

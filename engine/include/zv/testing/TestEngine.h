@@ -1,12 +1,12 @@
 #pragma once
 /// @file
-/// The whole engine in-process and headless: a manual clock, a window in memory and
-/// scripted input and a recording sound device, in a working directory of its own, for a
-/// game's tests.
+/// The whole engine in-process on the headless platform (a manual clock, a window in
+/// memory), with scripted input and a recording sound device, in a working directory of
+/// its own, for a game's tests.
 
 #include <zv/Settings.h>
-#include <zv/testing/ManualPlatform.h>
-#include <zv/testing/MemorySurface.h>
+#include <zv/headless/ManualPlatform.h>
+#include <zv/headless/MemorySurface.h>
 #include <zv/testing/RecordingSound.h>
 #include <zv/testing/ScriptedInput.h>
 

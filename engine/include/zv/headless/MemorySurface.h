@@ -12,8 +12,8 @@ namespace zv {
 class InputSource;
 
 /// A surface that keeps its cells in memory: the frame being drawn and the frame last
-/// shown, one character and colour a cell, for tests to read back. Its input is a
-/// ScriptedInput.
+/// shown, one character and colour a cell, for tests to read back. Its own input is
+/// idle, nothing pressed and no event: a test or a replay gives the engine its input.
 class MemorySurface : public Surface {
 public:
   /// One cell of a frame.

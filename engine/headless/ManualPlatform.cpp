@@ -1,4 +1,4 @@
-#include <zv/testing/ManualPlatform.h>
+#include <zv/headless/ManualPlatform.h>
 
 namespace zv {
 

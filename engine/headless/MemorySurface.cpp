@@ -1,6 +1,6 @@
-#include <zv/testing/MemorySurface.h>
+#include <zv/headless/MemorySurface.h>
 
-#include <zv/testing/ScriptedInput.h>
+#include "IdleInput.h"
 
 namespace zv {
 
@@ -55,7 +55,7 @@ void MemorySurface::clear() {
 }
 
 std::unique_ptr<InputSource> MemorySurface::makeInput() {
-  return std::make_unique<ScriptedInput>();
+  return std::make_unique<IdleInput>();
 }
 
 std::string MemorySurface::rowOf(const std::vector<Cell> &cells, int columns, int y) {

@@ -1,7 +1,7 @@
 #pragma once
 /// \file
-/// A platform for tests: time stands still until a sleep or a test moves it on, and
-/// the desktop has whatever size the test gives it.
+/// The headless platform's clock and desktop, and a test's: time stands still until a
+/// sleep or a test moves it on, and the desktop has whatever size it is given.
 
 #include <zv/Platform.h>
 
