@@ -3,8 +3,8 @@
 // passes of the game loop per second.
 
 #include "Game.h"
-#include <zv/Recording.h>
-#include <zv/ReplayInput.h>
+#include "Recording.h"
+#include "ReplayInput.h"
 #include <zv/testing/TestEngine.h>
 
 #include <benchmark/benchmark.h>

@@ -2,13 +2,13 @@
 // one collision search in a full world, drawing a full screen, and reading a sprite.
 
 #include "BenchEngine.h"
+#include "SpriteFile.h"
 #include <zv/DisplayManager.h>
 #include <zv/EventStep.h>
 #include <zv/GameManager.h>
 #include <zv/InputSource.h>
 #include <zv/Object.h>
 #include <zv/Settings.h>
-#include <zv/SpriteFile.h>
 #include <zv/WorldManager.h>
 #include <zv/headless/ManualPlatform.h>
 #include <zv/headless/MemorySurface.h>

@@ -43,11 +43,15 @@ for source in "${sources[@]}"; do
 done
 
 build() {
-  (cd "$1" && cmake --preset default >/dev/null &&
+  (cd "$1" && cmake --preset default "${@:2}" >/dev/null &&
     cmake --build --preset default -j"$jobs" --target zv_bench run-dir >/dev/null)
 }
+# A tree from before engine/internal kept the engine's own headers among the public ones,
+# where the benchmarks' includes of them find them last.
+older=()
+[[ -d $before/engine/internal ]] || older=(-DCMAKE_CXX_FLAGS="-idirafter $before/engine/include/zv")
 echo "building $revision and this tree" >&2
-build "$before"
+build "$before" "${older[@]}"
 build "$root"
 
 # Each side runs from its own run directory, where the games find their data.

@@ -1,4 +1,4 @@
-#include <zv/CollisionGrid.h>
+#include "CollisionGrid.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include <zv/DisplayManager.h>
 
 #include "CellGeometry.h"
+#include "Files.h"
 #include "InstalledFont.h"
 #include "SfmlSurface.h"
-#include <zv/Files.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
 #include <zv/Settings.h>

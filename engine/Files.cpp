@@ -1,4 +1,4 @@
-#include <zv/Files.h>
+#include "Files.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include <zv/GameManager.h>
 
+#include "Recorder.h"
 #include <zv/DisplayManager.h>
 #include <zv/EventStep.h>
 #include <zv/InputManager.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
-#include <zv/Recorder.h>
 #include <zv/ResourceManager.h>
 #include <zv/Settings.h>
 #include <zv/Version.h>

@@ -1,12 +1,12 @@
 #include <zv/InputManager.h>
 
+#include "Recorder.h"
+#include "Recording.h"
 #include <zv/DisplayManager.h>
 #include <zv/EventMouse.h>
 #include <zv/GameManager.h>
 #include <zv/InputSource.h>
 #include <zv/LogManager.h>
-#include <zv/Recorder.h>
-#include <zv/Recording.h>
 #include <zv/Surface.h>
 #include <zv/Version.h>
 #include <zv/WorldManager.h>

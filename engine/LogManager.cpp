@@ -1,7 +1,7 @@
 #include <zv/LogManager.h>
 
+#include "Files.h"
 #include "SfmlErrorLog.h"
-#include <zv/Files.h>
 #include <zv/Platform.h>
 
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include <zv/Recorder.h>
+#include "Recorder.h"
 
 #include <zv/LogManager.h>
 

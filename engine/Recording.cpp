@@ -1,4 +1,4 @@
-#include <zv/Recording.h>
+#include "Recording.h"
 
 #include <cerrno>
 #include <charconv>
@@ -485,35 +485,6 @@ bool readRecordingFile(const std::string &fileName, Recording &recording, std::s
     return false;
   }
   return readRecording(in, fileName, recording, error);
-}
-
-bool isVersion(const std::string &text) {
-  std::istringstream parts(text + ".");
-  std::string part;
-  while (std::getline(parts, part, '.')) {
-    unsigned long number = 0;
-    if (!parseNumber(part, number))
-      return false;
-  }
-  return !text.empty();
-}
-
-bool isVersionBefore(const std::string &version, const std::string &other) {
-  std::istringstream left(version);
-  std::istringstream right(other);
-  while (left || right) {
-    std::string a;
-    std::string b;
-    std::getline(left, a, '.');
-    std::getline(right, b, '.');
-    unsigned long x = 0;
-    unsigned long y = 0;
-    parseNumber(a, x);
-    parseNumber(b, y);
-    if (x != y)
-      return x < y;
-  }
-  return false;
 }
 
 } // namespace zv

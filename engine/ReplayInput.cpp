@@ -1,4 +1,4 @@
-#include <zv/ReplayInput.h>
+#include "ReplayInput.h"
 
 #include <zv/DisplayManager.h>
 #include <zv/InputManager.h>

@@ -1,7 +1,7 @@
 #include <zv/ResourceManager.h>
 
+#include "SpriteFile.h"
 #include <zv/LogManager.h>
-#include <zv/SpriteFile.h>
 
 #include "SfmlSoundDevice.h"
 

@@ -1,8 +1,8 @@
 #include <zv/Sound.h>
 
-#include <zv/Files.h>
+#include "Files.h"
+#include "WavFile.h"
 #include <zv/LogManager.h>
-#include <zv/WavFile.h>
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include <zv/SpriteFile.h>
+#include "SpriteFile.h"
 
-#include <zv/Files.h>
+#include "Files.h"
 #include <zv/LogManager.h>
 
 #include <cerrno>

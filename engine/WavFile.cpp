@@ -1,4 +1,4 @@
-#include <zv/WavFile.h>
+#include "WavFile.h"
 
 #include <cstdint>
 #include <cstring>

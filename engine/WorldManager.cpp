@@ -1,17 +1,21 @@
 #include <zv/WorldManager.h>
 
+#include "CollisionGrid.h"
 #include <zv/EventCollision.h>
 #include <zv/EventOut.h>
 #include <zv/LogManager.h>
 #include <zv/Object.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace zv {
 
-WorldManager::WorldManager() {
+WorldManager::WorldManager() : grid(std::make_unique<CollisionGrid>()) {
   setType("WorldManager");
 }
+
+WorldManager::~WorldManager() = default;
 
 WorldManager &WorldManager::getInstance() {
   static WorldManager instance;
@@ -34,7 +38,7 @@ void WorldManager::shutDown() {
     while (!outside.empty())
       delete outside.front();
   }
-  grid.clear();
+  grid->clear();
   deletions.clear();
   Manager::shutDown();
 }
@@ -42,12 +46,12 @@ void WorldManager::shutDown() {
 int WorldManager::insertObject(Object *object) {
   // Offered again, an object is still recorded once, so the shut-down deletes it once. The
   // grid holds just the world's objects, and knows its own without a walk of the list.
-  if (grid.holds(object))
+  if (grid->holds(object))
     return 0;
   if (std::find(outside.begin(), outside.end(), object) != outside.end())
     return -1;
   if (objects.insert(object) == 0) {
-    grid.add(object);
+    grid->add(object);
     return 0;
   }
   outside.push_back(object);
@@ -62,7 +66,7 @@ int WorldManager::removeObject(Object *object) {
       --moving;
   }
   if (objects.remove(object) == 0) {
-    grid.remove(object);
+    grid->remove(object);
     return 0;
   }
   auto stray = std::find(outside.begin(), outside.end(), object);
@@ -120,7 +124,24 @@ int WorldManager::markForDelete(Object *object) {
 }
 
 void WorldManager::collide(const Object *object, Vector where, std::vector<Object *> &found) const {
-  grid.collisions(getWorldBox(object, where), object, found);
+  grid->collisions(getWorldBox(object, where), object, found);
+}
+
+void WorldManager::objectChanged(Object *object) {
+  grid->update(object);
+}
+
+void WorldManager::findInBox(const Box &box, Tags tags, std::vector<Object *> &out) const {
+  grid->inBox(box, tags, out);
+}
+
+void WorldManager::findNear(Vector where, float distance, Tags tags,
+                            std::vector<Object *> &out) const {
+  grid->near(where, distance, tags, out);
+}
+
+void WorldManager::findTagged(Tags tags, std::vector<Object *> &out) const {
+  grid->tagged(tags, out);
 }
 
 ObjectList WorldManager::getCollisions(Object *object, Vector where) const {

@@ -3,7 +3,7 @@
 // (whole, or cut short to its last whole pass), which must then write back as the same
 // events, or refuses with one line that names the source and a line.
 
-#include <zv/Recording.h>
+#include "Recording.h"
 
 #include <cstddef>
 #include <cstdint>

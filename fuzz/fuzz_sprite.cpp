@@ -2,7 +2,7 @@
 // meets a damaged or hand-edited sprite file. The log is never started, so writing a
 // message costs nothing; every sprite read is dropped again at once.
 
-#include <zv/SpriteFile.h>
+#include "SpriteFile.h"
 
 #include <cstddef>
 #include <cstdint>

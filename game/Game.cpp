@@ -4,6 +4,7 @@
 #include "BestGamesView.h"
 #include "Digest.h"
 #include "EnemyKind.h"
+#include "Files.h"
 #include "GameStart.h"
 #include "Health.h"
 #include "Path.h"
@@ -15,7 +16,6 @@
 #include "TowerKind.h"
 #include "WaveView.h"
 #include <zv/DisplayManager.h>
-#include <zv/Files.h>
 #include <zv/GameManager.h>
 #include <zv/InputManager.h>
 #include <zv/LogManager.h>

@@ -1,6 +1,6 @@
 #include "Options.h"
 
-#include <zv/Recording.h>
+#include "Recording.h"
 
 #include <charconv>
 

@@ -1,14 +1,14 @@
 #include "Game.h"
 #include "Options.h"
 #include "ProcessNumber.h"
+#include "Recorder.h"
+#include "Recording.h"
+#include "ReplayInput.h"
 #include "RunLock.h"
 #include "ScreenRules.h"
 #include <zv/InputManager.h>
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
-#include <zv/Recorder.h>
-#include <zv/Recording.h>
-#include <zv/ReplayInput.h>
 #include <zv/Settings.h>
 #include <zv/headless/Headless.h>
 

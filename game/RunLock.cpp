@@ -1,6 +1,6 @@
 #include "RunLock.h"
 
-#include <zv/Files.h>
+#include "Files.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
 #include "Scores.h"
 
+#include "Files.h"
 #include "Health.h"
 #include "PerGame.h"
 #include "ScoresLock.h"
 #include "Tally.h"
 #include "WaveState.h"
-#include <zv/Files.h>
 #include <zv/GameManager.h>
 #include <zv/LogManager.h>
 #include <zv/ObjectList.h>

@@ -1,6 +1,6 @@
 #include "ScreenRules.h"
 
-#include <zv/Recording.h>
+#include <zv/Version.h>
 
 ScreenRules &screenRules() {
   static ScreenRules rules;

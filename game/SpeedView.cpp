@@ -4,7 +4,7 @@
 
 #include <zv/GameManager.h>
 #include <zv/InputManager.h>
-#include <zv/Recording.h>
+#include <zv/Version.h>
 #include <zv/WorldManager.h>
 
 #include <vector>

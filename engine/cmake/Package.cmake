@@ -1,6 +1,7 @@
-# cmake --install puts the engine where find_package(zv) finds it: the headers under
-# include/zv, the static libraries, and the CMake package in LIBDIR/cmake/zv. Everything
-# here belongs to the installation component "dev".
+# cmake --install puts the engine where find_package(zv) finds it: the public headers
+# under include/zv (the engine's internal/ and its backends' headers stay behind), the
+# static libraries, and the CMake package in LIBDIR/cmake/zv. Everything here belongs to
+# the installation component "dev".
 #
 # On a multiarch system (Debian and its kin) LIBDIR is the architecture's own folder,
 # lib/x86_64-linux-gnu, under every prefix, as Debian's own packages place their

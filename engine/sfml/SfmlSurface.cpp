@@ -1,12 +1,12 @@
 #include "SfmlSurface.h"
 
 #include "BatchedRenderer.h"
+#include "Files.h"
 #include "GlDisplay.h"
 #include "PerCellRenderer.h"
 #include "SfmlInput.h"
 #include "WindowWatch.h"
 #include <zv/DisplayManager.h>
-#include <zv/Files.h>
 #include <zv/LogManager.h>
 
 #include <algorithm>

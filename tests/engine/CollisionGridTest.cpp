@@ -2,6 +2,7 @@
 // objects, in list order, however objects move, change their boxes, solidness and tags
 // and come and go. The world's searches for what is near go through it too.
 
+#include "CollisionGrid.h"
 #include <zv/Object.h>
 #include <zv/ObjectList.h>
 #include <zv/WorldManager.h>

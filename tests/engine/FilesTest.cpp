@@ -2,8 +2,8 @@
 // be fails at once, the way a missing file does, instead of holding the start up for ever;
 // and every refusal gives the system's reason.
 
+#include "Files.h"
 #include "SfmlSurface.h"
-#include <zv/Files.h>
 #include <zv/LogManager.h>
 #include <zv/ResourceManager.h>
 #include <zv/testing/RecordingSound.h>

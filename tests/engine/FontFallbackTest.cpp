@@ -1,7 +1,7 @@
 // The installed font a game falls back on when it has no font file of its own: found by
 // name in the font folders, said once in the log, and the old failure when there is none.
 
-#include <zv/Files.h>
+#include "Files.h"
 #include <zv/GameManager.h>
 #include <zv/LogManager.h>
 #include <zv/Settings.h>

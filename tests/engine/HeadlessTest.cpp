@@ -2,12 +2,12 @@
 // on the clock that only counts, ended by the core after the recording's last pass, and
 // sounds that play nowhere.
 
+#include "Recording.h"
+#include "ReplayInput.h"
 #include <zv/EventKeyboard.h>
 #include <zv/EventStep.h>
 #include <zv/GameManager.h>
 #include <zv/Object.h>
-#include <zv/Recording.h>
-#include <zv/ReplayInput.h>
 #include <zv/SoundDevice.h>
 #include <zv/headless/Headless.h>
 

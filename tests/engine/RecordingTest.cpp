@@ -2,13 +2,14 @@
 // played back by ReplayInput as the same events in the same passes, and every damaged
 // recording refused with its line.
 
+#include "Recording.h"
+#include "Recorder.h"
+#include "ReplayInput.h"
 #include <zv/EventKeyboard.h>
 #include <zv/EventMouse.h>
 #include <zv/GameManager.h>
 #include <zv/Object.h>
-#include <zv/Recorder.h>
-#include <zv/Recording.h>
-#include <zv/ReplayInput.h>
+#include <zv/Replay.h>
 
 #include <zv/testing/TestEngine.h>
 
@@ -20,9 +21,11 @@
 #endif
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -169,6 +172,67 @@ TEST(Recording, ReplayEndsAfterTheLastRecordedPass) {
   EXPECT_FALSE(GameManager::getInstance().getGameOver());
   engine.pass();
   EXPECT_TRUE(GameManager::getInstance().getGameOver());
+}
+
+// The public way to replay: the settings take the recording's seed, pass length, cells
+// and input and nothing else, the desktop comes back in pixels, and a refused or cut file
+// says why in one line. A game played in cells of twice the size has those cells again.
+TEST(Recording, ReplayRecordingReadiesTheSettings) {
+  TestEngine::Options options;
+  options.startUp = false;
+  TestEngine engine(options);
+  std::ofstream("played.zvrec") << "zvrec 1\nengine 0.2.0\nseed 99\ncells 84 32\npixels 1260 800\n"
+                                   "pass-milliseconds 40\npass 2\nkey press Q\nend 3\n";
+  std::ofstream("cut.zvrec") << HEADER << "pass 3\nkey press P\npas";
+
+  Settings settings = engine.takeSettings();
+  settings.windowed = PixelSize{320, 200};
+  PixelSize desktop;
+  std::string message = "left over";
+  ASSERT_TRUE(replayRecording("played.zvrec", settings, desktop, message)) << message;
+  EXPECT_EQ(message, "");
+  EXPECT_EQ(settings.seed, std::optional<std::uint64_t>(99));
+  EXPECT_EQ(settings.passMilliseconds, 40);
+  ASSERT_TRUE(settings.cells);
+  EXPECT_EQ(settings.cells->columns, 84);
+  EXPECT_EQ(settings.cells->rows, 32);
+  EXPECT_EQ(desktop.width, 1260);
+  EXPECT_EQ(desktop.height, 800);
+  ASSERT_TRUE(settings.windowed);
+  EXPECT_EQ(settings.windowed->width, 320) << "the window is the game's to choose";
+  ASSERT_EQ(GameManager::getInstance().startUp(std::move(settings)), 0);
+  auto *listener = new Listener();
+  engine.passes(2);
+  EXPECT_EQ(listener->heard, std::vector<std::string>{"key press Q"});
+  EXPECT_FALSE(GameManager::getInstance().getGameOver());
+  engine.pass();
+  EXPECT_TRUE(GameManager::getInstance().getGameOver()) << "the last recorded pass ends it";
+  GameManager::getInstance().shutDown();
+
+  Settings cut;
+  ASSERT_TRUE(replayRecording("cut.zvrec", cut, desktop, message));
+  EXPECT_EQ(message, "cut.zvrec:9: cut short, no 'end' line: played to pass 3");
+  EXPECT_EQ(cut.seed, std::optional<std::uint64_t>(7));
+
+  std::ofstream("twice.zvrec") << "zvrec 1\nengine 0.2.0\nseed 5\ncells 42 16\npixels 1260 800\n"
+                                  "pass-milliseconds 33\nend 1\n";
+  Settings twice;
+  ASSERT_TRUE(replayRecording("twice.zvrec", twice, desktop, message)) << message;
+  ASSERT_TRUE(twice.cells);
+  EXPECT_EQ(twice.cells->columns, 42);
+  EXPECT_EQ(twice.cells->rows, 16);
+  EXPECT_EQ(desktop.width, 1260);
+
+  Settings refused;
+  PixelSize untouched{1, 2};
+  EXPECT_FALSE(replayRecording("no-such.zvrec", refused, untouched, message));
+  EXPECT_EQ(message, "no-such.zvrec: cannot be opened: No such file or directory");
+  EXPECT_FALSE(refused.seed);
+  EXPECT_FALSE(refused.input);
+  EXPECT_FALSE(refused.cells);
+  EXPECT_EQ(refused.passMilliseconds, Settings().passMilliseconds);
+  EXPECT_EQ(untouched.width, 1);
+  EXPECT_EQ(untouched.height, 2);
 }
 
 // A recording that cannot be made (no such folder, a directory, a device) is said once

@@ -2,12 +2,12 @@
 // recording names, and a tap (a button clicked and not held in its pass) held for its
 // pass from the version that holds taps on, and only clicked before.
 
+#include "Recording.h"
+#include "ReplayInput.h"
 #include <zv/EventMouse.h>
 #include <zv/GameManager.h>
 #include <zv/InputManager.h>
 #include <zv/Object.h>
-#include <zv/Recording.h>
-#include <zv/ReplayInput.h>
 
 #include <zv/testing/TestEngine.h>
 

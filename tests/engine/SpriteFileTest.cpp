@@ -1,10 +1,10 @@
 // Reading sprite files: every fault a hand-drawn file can have, with the exact log lines
 // the game writes about it, and the sprite that a good file gives.
 
+#include "SpriteFile.h"
 #include <zv/Frame.h>
 #include <zv/LogManager.h>
 #include <zv/Sprite.h>
-#include <zv/SpriteFile.h>
 
 #include "ScratchDir.h"
 

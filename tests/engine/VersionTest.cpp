@@ -1,7 +1,6 @@
 // The engine's version: the numbers of <zv/Version.h>, its text, and what the library
 // says it was built as, all one version.
 
-#include <zv/Recording.h>
 #include <zv/Version.h>
 
 #include <gtest/gtest.h>

@@ -10,11 +10,11 @@
 
 #include "Bank.h"
 #include "Health.h"
+#include "Recording.h"
+#include "ReplayInput.h"
 #include "WaveState.h"
 #include "WaveView.h"
 #include <zv/ObjectList.h>
-#include <zv/Recording.h>
-#include <zv/ReplayInput.h>
 #include <zv/WorldManager.h>
 #include <zv/testing/ScriptedInput.h>
 

@@ -31,7 +31,7 @@ struct WindowEvent {
 };
 
 /// The player's keyboard and mouse as the input manager reads them: the SFML window's
-/// own, a test's scripted input, or a recording played back (ReplayInput).
+/// own, a test's scripted input, or a recording played back (replayRecording()).
 class InputSource {
 public:
   /// Nothing to release here.

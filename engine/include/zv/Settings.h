@@ -84,8 +84,8 @@ struct Settings {
   /// The seed of the game's random generator (GameManager::getRandom()); empty for the
   /// calendar time in whole seconds at start-up.
   std::optional<std::uint64_t> seed;
-  /// A recording file to write the game's input to (Recorder), made anew in the working
-  /// directory at start-up and finished at shut-down; empty for none.
+  /// A recording file to write the game's input to, made anew in the working directory at
+  /// start-up and finished at shut-down; empty for none. replayRecording() plays it again.
   std::string recordFile;
   /// The operating system's services; empty for the system's own.
   std::unique_ptr<Platform> platform;

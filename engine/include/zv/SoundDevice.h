@@ -21,9 +21,9 @@ public:
   virtual void stop() = 0;
 };
 
-/// What the sounds play on. Sound::loadSound() checks a file (isPcmWav()) and hands it to
-/// the device in use, get(); the resource manager's start-up puts the settings' device in
-/// use (Settings::sound).
+/// What the sounds play on. Sound::loadSound() checks a file (a PCM WAV file whose header
+/// agrees with its size) and hands it to the device in use, get(); the resource manager's
+/// start-up puts the settings' device in use (Settings::sound).
 ///
 /// A voice may outlive the device that made it: the sounds of the resource manager stay
 /// loaded after its shut-down, while the next start-up may bring another device.

@@ -3,6 +3,8 @@
 /// The engine's version, major.minor.patch. The numbers below are the one place it is
 /// written: the engine's CMake project, and so its CMake package, reads them from here.
 
+#include <string>
+
 /// The major version: 0 until the interface is settled.
 #define ZV_VERSION_MAJOR 0
 /// The minor version: before 1.0, a new one may change the interface.
@@ -25,5 +27,12 @@ namespace zv {
 /// recording names as its writer's. A game built against these headers and linked with
 /// the library of the same release gets ZV_VERSION_STRING.
 const char *engineVersion();
+
+/// Whether the text is a version as the engine writes its own: numbers joined by dots.
+bool isVersion(const std::string &text);
+/// Whether one version comes before another, compared number by number ("0.9.1" before
+/// "0.10.0"); a number that one of them lacks counts as 0. With
+/// InputManager::getInputVersion(), a game keeps its own old rules for an old recording.
+bool isVersionBefore(const std::string &version, const std::string &other);
 
 } // namespace zv

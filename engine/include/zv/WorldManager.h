@@ -3,17 +3,18 @@
 /// Holds every object of the world: moves them each pass, tells them of collisions and
 /// of leaving the world, deletes the ones marked for deletion and draws them by layer.
 
-#include <zv/CollisionGrid.h>
 #include <zv/Manager.h>
+#include <zv/Object.h>
 #include <zv/ObjectList.h>
 #include <zv/ValueTypes.h>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace zv {
 
-class Object;
+class CollisionGrid;
 
 /// Holds every object of the world: moves them each pass, tells them of collisions and
 /// of leaving the world, deletes the ones marked for deletion and draws them by layer.
@@ -44,7 +45,7 @@ public:
   /// stays in the world. Deleting a marked object before then takes the mark away.
   int markForDelete(Object *object);
   /// An object of the world moved, or its box or solidness changed.
-  void objectChanged(Object *object) { grid.update(object); }
+  void objectChanged(Object *object);
   /// A copy of the list of the world's objects.
   ObjectList getAllObjects() const { return objects; }
   /// The list of the world's objects itself, in the order they entered.
@@ -68,18 +69,14 @@ public:
   /// touch or overlap the box (closed intervals, as boxIntersectsBox()), solid or not, in
   /// list order. They replace whatever out held. The search looks at the neighbourhood
   /// of the box, not at the whole world.
-  void findInBox(const Box &box, Tags tags, std::vector<Object *> &out) const {
-    grid.inBox(box, tags, out);
-  }
+  void findInBox(const Box &box, Tags tags, std::vector<Object *> &out) const;
   /// What is near here: the world's objects carrying one of the tags whose positions lie
   /// at most distance from where (Euclidean, (position - where).getLength() in float),
   /// solid or not, in list order. They replace whatever out held.
-  void findNear(Vector where, float distance, Tags tags, std::vector<Object *> &out) const {
-    grid.near(where, distance, tags, out);
-  }
+  void findNear(Vector where, float distance, Tags tags, std::vector<Object *> &out) const;
   /// The world's objects carrying one of the tags, wherever they are, in list order.
   /// They replace whatever out held.
-  void findTagged(Tags tags, std::vector<Object *> &out) const { grid.tagged(tags, out); }
+  void findTagged(Tags tags, std::vector<Object *> &out) const;
   /// 0 when the object now stands at where, -1 when a hard object blocked the move.
   /// A solid mover and each solid object it would touch there get an EventCollision; a
   /// move from touching the boundary to wholly outside it sends the mover an EventOut.
@@ -106,12 +103,15 @@ public:
 
 private:
   WorldManager();
+  ~WorldManager() override;
 
   ObjectList objects;
   ObjectList deletions;
   // Objects made while the world was full; kept only so that shut-down frees them.
   std::vector<Object *> outside;
-  CollisionGrid grid;
+  // The engine's own index of where the objects are, behind a pointer so that a game
+  // sees only the searches above.
+  std::unique_ptr<CollisionGrid> grid;
   // The solid objects that the object's box at where would touch, in list order.
   void collide(const Object *object, Vector where, std::vector<Object *> &found) const;
 

@@ -20,11 +20,14 @@ struct Headless {
 /// many pixels whose clock moves only when a pass sleeps, keeping none of its sleeps so
 /// that a long run holds constant memory; a MemorySurface, whose own input is idle; and
 /// a SilentSound, so that no audio device is ever opened. The input stays the settings'
-/// own: a ReplayInput for a replay, a ScriptedInput for a test.
+/// own: a recording's for a replay (replayRecording()), a ScriptedInput for a test.
 /// @code
 /// zv::Settings settings;
-/// settings.input = std::make_unique<zv::ReplayInput>(recording);
-/// const zv::Headless headless = zv::useHeadless(settings, 1920, 1080);
+/// zv::PixelSize desktop;
+/// std::string message;
+/// if (!zv::replayRecording("game.zvrec", settings, desktop, message))
+///   return report(message);
+/// const zv::Headless headless = zv::useHeadless(settings, desktop.width, desktop.height);
 /// zv::GameManager::getInstance().startUp(std::move(settings));
 /// zv::GameManager::getInstance().run();
 /// std::string top = headless.surface->row(0);

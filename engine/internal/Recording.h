@@ -31,12 +31,6 @@ const int RECORDING_MAX_HEIGHT_PIXELS = 4320;
 /// The longest pass a recording may name, in milliseconds.
 const int RECORDING_MAX_PASS_MILLISECONDS = 100000;
 
-/// Whether the text is a version as the engine writes its own: numbers joined by dots.
-bool isVersion(const std::string &text);
-/// Whether one version comes before another, compared number by number ("0.9.1" before
-/// "0.10.0"); a number that one of them lacks counts as 0.
-bool isVersionBefore(const std::string &version, const std::string &other);
-
 /// One event as the input manager delivered it to the world.
 struct RecordedEvent {
   /// Which event it was.

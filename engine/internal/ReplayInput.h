@@ -2,8 +2,8 @@
 /// @file
 /// Input that plays a recording back: each pass delivers the events recorded for it.
 
+#include "Recording.h"
 #include <zv/InputSource.h>
-#include <zv/Recording.h>
 
 #include <memory>
 

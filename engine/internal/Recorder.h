@@ -2,7 +2,7 @@
 /// @file
 /// Writes a game's input to a recording file as the input manager delivers it.
 
-#include <zv/Recording.h>
+#include "Recording.h"
 
 #include <cstdio>
 #include <string>
