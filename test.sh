@@ -4,15 +4,19 @@
 #
 #   checks    clang-format over every C++ source, shellcheck over every script, and
 #             clang-tidy (the checks in .clang-tidy) over the engine and the game
-#   default   configure, build and run every CTest test of the default preset: the
-#             engine and game tests (each case alone, and each program whole in one
-#             process), and the real-window tests under Xvfb
+#   default   configure, build and run every CTest test of the ci preset (the default
+#             preset with the example game of examples/dodge, the tests and warnings as
+#             errors): the engine, game and example tests (each case alone, and each
+#             program whole in one process), and the real-window tests under Xvfb
 #   engine    the engine's reference (Doxygen, a warning fails it), then the example game
-#             of examples/dodge built against the engine installed into a scratch prefix
-#             (find_package) and against this checkout (add_subdirectory), its headless
-#             test, and a game of it in a real window under Xvfb
-#   asan      the same with AddressSanitizer and UndefinedBehaviorSanitizer
-#   fuzz      build the fuzz preset whole with clang, then run the sprite-file, the
+#             built against the engine installed into a scratch prefix (find_package),
+#             its headless test, and a game of it in a real window under Xvfb; and this
+#             checkout configured as another project's add_subdirectory() sees it
+#   asan      the default stage's tests with AddressSanitizer and
+#             UndefinedBehaviorSanitizer
+#   tsan      ThreadSanitizer over the engine's tests (in one process) and the batched
+#             renderer's thread, which the render-identity test drives under Xvfb
+#   fuzz      build the fuzzers with clang, then run the sprite-file, the
 #             sound-file and the recording fuzzers for 30 seconds each, two at a time
 #   package   make the Debian package, check it with lintian, install it with apt-get,
 #             play the installed game, purge it and check that nothing of it is left
@@ -20,8 +24,10 @@
 #             source archive), then run the window tests against zorvan.exe under Wine
 #             on Xvfb and measure the game loop's pass lengths there
 #
-# The default and asan presets are configured here with warnings as errors; a build by
-# hand keeps them warnings.
+# Every build here, the Windows one too, takes the project's own warnings as errors (the
+# ci preset sets it, the others are configured so); a build by hand with the default
+# preset keeps them warnings. Third-party code built from source (SFML for Windows) keeps
+# its own warnings, never as errors.
 #
 # ./test.sh --quick runs only the checks, the default and engine stages and the Windows
 # build, without Wine.
@@ -33,7 +39,7 @@ root_dir=$(pwd)
 
 usage() {
   echo "usage: $0 [--quick]"
-  echo "  (no option)  every stage: checks, default, engine, asan, fuzz, package, windows"
+  echo "  (no option)  every stage: checks, default, engine, asan, tsan, fuzz, package, windows"
   echo "  --quick      only the checks, the default and engine stages and the Windows build, without Wine"
 }
 
@@ -104,9 +110,10 @@ git ls-files -z '*.cpp' '*.h' '*.hpp' '*.c' | xargs -0 clang-format --dry-run -W
 # Every shell script; the installed launcher is a POSIX sh script.
 git ls-files -z '*.sh' '*.bash' .ci/run | xargs -0 -n 4 -P "$jobs" shellcheck -x
 shellcheck -s sh packaging/zorvan.in
-# clang-tidy reads the compile commands of the default preset's configuration.
-configure default
-run-clang-tidy -quiet -p build/default -j "$jobs" "$root_dir/(engine|game)/"
+# clang-tidy reads the compile commands of the ci preset's configuration; the engine's
+# tests are tests, as those of the game, and not its code.
+configure ci
+run-clang-tidy -quiet -p build/ci -j "$jobs" "$root_dir/(engine/(?!tests/)|game/)"
 end
 
 # run_preset PRESET: configure, build everything and run every test of one preset.
@@ -117,8 +124,8 @@ run_preset() {
   ctest --preset "$1" -j "$jobs" --no-tests=error
 }
 
-begin default "the default preset: build and every test"
-run_preset default
+begin default "the ci preset: build and every test"
+run_preset ci
 end
 
 begin engine "the engine's reference, and the example game built as another project builds it"
@@ -126,10 +133,12 @@ mkdir -p build && doxygen docs/Doxyfile
 echo "test.sh: the reference is in build/reference/html"
 engine_prefix=$root_dir/build/engine-prefix
 rm -rf "$engine_prefix"
-cmake --install build/default --component dev --prefix "$engine_prefix"
+cmake --install build/ci --component dev --prefix "$engine_prefix"
 tests/example/consumer.sh --prefix "$engine_prefix" build/example \
-  --window build/default/shots/dodge.png
-tests/example/consumer.sh --source "$root_dir" build/example-source
+  --window build/ci/shots/dodge.png
+# The default stage built the example on this tree's engine and ran its test; here the
+# tree, added by another project, configures as the engine alone.
+tests/example/consumer.sh --source "$root_dir" build/example-source --configure-only
 end
 
 if ((quick == 0)); then
@@ -137,10 +146,15 @@ if ((quick == 0)); then
   run_preset asan
   end
 
+  begin tsan "the tsan preset: the engine's tests and the renderer's thread under ThreadSanitizer"
+  run_preset tsan
+  end
+
   begin fuzz "the sprite-file, sound-file and recording fuzzers for $fuzz_seconds s each, two at a time"
   configure fuzz
-  # Everything the preset configures builds, the game included, not only the fuzzers.
-  cmake --build --preset fuzz -j "$jobs"
+  # The fuzzers and the engine they read files with; clang-tidy has parsed the rest of the
+  # tree with clang in the checks stage.
+  cmake --build --preset fuzz -j "$jobs" --target fuzz_sprite fuzz_sound fuzz_recording
   # fuzz TARGET MAX_LEN: one fuzzer for its time, on inputs up to MAX_LEN bytes, past
   # its reader's limits. New inputs go to a scratch copy of the seeds, with a seed made
   # here for each that is too large to keep in the tree; the committed corpus is only
@@ -195,7 +209,7 @@ if ((quick == 0)); then
   end
 
   begin package "the Debian package: lintian, apt-get install, the installed game, purge"
-  tests/install/package.sh build/default
+  tests/install/package.sh build/ci
   end
 fi
 
@@ -215,7 +229,7 @@ done
 }
 # The vendored archive, with the hash its README gives: SFML's 2.5.1 source with only
 # the MinGW-w64 x64 external libraries among the prebuilt ones.
-cmake --preset windows -DZV_SFML_URL="$sfml_archive" \
+cmake --preset windows -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZV_SFML_URL="$sfml_archive" \
   -DZV_SFML_SHA256=c4f09160bf63b37aef395b1befdf5cc66f702517ec0e5f3e3b5cc366fc655d66
 cmake --build --preset windows -j "$jobs" --target all package
 windows_dir=$root_dir/build/windows
@@ -227,7 +241,7 @@ if ((quick == 0)); then
   tests/windows/make-prefix.sh "$windows_dir/wine-prefix"
   export WINEPREFIX=$windows_dir/wine-prefix
   # The round trip replays a game played by the Linux build: recordings are portable.
-  ZV_SHOTS_DIR=$windows_dir/shots ZV_LINUX_ZORVAN=$root_dir/build/default/run/zorvan \
+  ZV_SHOTS_DIR=$windows_dir/shots ZV_LINUX_ZORVAN=$root_dir/build/ci/run/zorvan \
     tests/windows/run-window-tests.sh "$windows_dir/run/zorvan.exe"
   # The zorvan.exe of the zip, unpacked elsewhere, starts as well.
   ZV_SHOTS_DIR=$windows_dir/shots bash tests/window/window_opens.sh \

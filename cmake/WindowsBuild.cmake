@@ -1,13 +1,6 @@
 # The Windows program: zorvan.exe, a GUI program with everything linked in statically but
 # OpenAL Soft, whose openal32.dll goes beside it in the run directory.
 set_target_properties(zorvan PROPERTIES OUTPUT_NAME zorvan)
-# The Windows files are compiled nowhere else: no warning may pass there.
-file(GLOB ZV_WIN32_ENGINE_SOURCES ${PROJECT_SOURCE_DIR}/engine/*/win32/*.cpp)
-set_source_files_properties(${ZV_WIN32_ENGINE_SOURCES} TARGET_DIRECTORY zv
-                            PROPERTIES COMPILE_OPTIONS -Werror)
-set_source_files_properties(game/WinMain.cpp game/win32/RunLock.cpp game/win32/ScoresLock.cpp
-                            game/win32/ProcessNumber.cpp PROPERTIES
-                            COMPILE_OPTIONS -Werror)
 # The platform layer's timer-resolution calls (timeBeginPeriod, timeEndPeriod).
 target_link_libraries(zv PRIVATE winmm)
 target_link_options(zorvan PRIVATE -static)
@@ -19,6 +12,7 @@ add_custom_command(TARGET zorvan POST_BUILD
 # directory (tests/windows/pass_lengths.sh runs it under Wine).
 add_executable(pass-lengths bench/windows/pass_lengths.cpp)
 target_link_libraries(pass-lengths PRIVATE zorvan_game)
+zv_warnings(pass-lengths)
 target_link_options(pass-lengths PRIVATE -static)
 set_target_properties(pass-lengths PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZV_RUN_DIR})
 add_dependencies(pass-lengths zorvan)

@@ -32,12 +32,12 @@ set(OPENAL_LIBRARY ${sfml_SOURCE_DIR}/extlibs/libs-mingw/x64/libopenal32.a
     CACHE FILEPATH "OpenAL Soft's import library" FORCE)
 set(ZV_OPENAL_DLL ${sfml_SOURCE_DIR}/extlibs/bin/x64/openal32.dll)
 
-# SFML is built with its own warning settings, not the game's, and only what the game
-# links is built.
-get_directory_property(zv_compile_options COMPILE_OPTIONS)
-set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
-add_subdirectory(${sfml_SOURCE_DIR} ${sfml_BINARY_DIR} EXCLUDE_FROM_ALL SYSTEM)
-set_directory_properties(PROPERTIES COMPILE_OPTIONS "${zv_compile_options}")
+# SFML is built with its own warning settings (ours are set on our own targets), never
+# as errors, even when the game's are; only what the game links is built.
+block(SCOPE_FOR VARIABLES)
+  set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
+  add_subdirectory(${sfml_SOURCE_DIR} ${sfml_BINARY_DIR} EXCLUDE_FROM_ALL SYSTEM)
+endblock()
 
 # The sound synthesiser runs during the build, so it is built for the build machine.
 find_program(ZV_HOST_CXX NAMES c++ g++ REQUIRED

@@ -183,8 +183,8 @@ const float MARGIN_CELLS = 2.0f;
 // low and high; a range a little too wide does no harm, as every cell is tested again.
 void visibleRange(float start, float low, float high, long long count, long long &first,
                   long long &last) {
-  const double from = std::ceil(static_cast<double>(low) - start) - 1;
-  const double to = std::floor(static_cast<double>(high) - start) + 1;
+  const double from = std::ceil(static_cast<double>(low) - static_cast<double>(start)) - 1;
+  const double to = std::floor(static_cast<double>(high) - static_cast<double>(start)) + 1;
   first = from < 0 ? 0 : (from > static_cast<double>(count) ? count : static_cast<long long>(from));
   last = to < 0 ? 0 : (to > static_cast<double>(count) ? count : static_cast<long long>(to));
 }
@@ -195,16 +195,19 @@ bool DisplayManager::cellShows(float column, float row) const {
          row > -MARGIN_CELLS && row < static_cast<float>(verticalCells) + MARGIN_CELLS;
 }
 
+void DisplayManager::addCell(float column, float row, char character, Color color,
+                             bool noBackground) const {
+  if (cellShows(column, row))
+    drawing.add({column, row, character, color, noBackground});
+}
+
 int DisplayManager::drawCh(Vector where, char character, Color color, bool noBackground) const {
   if (!hasWindow()) {
     LogManager::getInstance().writeLog("Error  DsiplayManager::drawCh: window not loaded");
     return -1;
   }
   const Vector corner = WorldManager::getInstance().getView().corner;
-  const float column = where.x - corner.x;
-  const float row = where.y - corner.y;
-  if (cellShows(column, row))
-    surface->drawCell(column, row, character, color, noBackground);
+  addCell(where.x - corner.x, where.y - corner.y, character, color, noBackground);
   return 0;
 }
 
@@ -281,10 +284,7 @@ int DisplayManager::drawFrame(Vector where, const Frame &frame, bool centered, C
         return -1;
       }
       // Drawn as drawCh() draws it, the window and the view asked once for the frame.
-      const float column = at.x - corner.x;
-      const float row = at.y - corner.y;
-      if (cellShows(column, row))
-        surface->drawCell(column, row, character, color, noBackground);
+      addCell(at.x - corner.x, at.y - corner.y, character, color, noBackground);
     }
   }
   return 0;
@@ -295,8 +295,8 @@ int DisplayManager::swapBuffers() {
     LogManager::getInstance().writeLog("Error  DisplayManager::swapBuffers window not loaded");
     return -1;
   }
-  surface->display();
-  surface->clear();
+  surface->present(drawing);
+  drawing.clear();
   return 0;
 }
 

@@ -37,7 +37,7 @@ int ResourceManager::startUp(std::unique_ptr<SoundDevice> device) {
 }
 
 void ResourceManager::shutDown() {
-  for (int i = 0; i < spriteCount; ++i)
+  for (std::size_t i = 0; i < spriteCount; ++i)
     sprites[i].reset();
   spriteCount = 0;
   Manager::shutDown();
@@ -45,7 +45,7 @@ void ResourceManager::shutDown() {
 
 int ResourceManager::loadSprite(const std::string &fileName, const std::string &label) {
   // Checked before the file is read, so a full table costs no reading at all.
-  if (spriteCount >= MAX_SPRITES) {
+  if (spriteCount >= sprites.size()) {
     LogManager::getInstance().writeLog(
         "Warn  ResourceManager::loadSprite Could not load sprite, sprite array is full");
     return -1;
@@ -59,7 +59,7 @@ int ResourceManager::loadSprite(const std::string &fileName, const std::string &
 }
 
 Sprite *ResourceManager::getSprite(const std::string &label) const {
-  for (int i = 0; i < spriteCount; ++i)
+  for (std::size_t i = 0; i < spriteCount; ++i)
     if (sprites[i]->getLabel() == label)
       return sprites[i].get();
   LogManager::getInstance().writeLog("WARN  RM::getSprite() Could not get sprite with label %s",
@@ -69,7 +69,7 @@ Sprite *ResourceManager::getSprite(const std::string &label) const {
 
 int ResourceManager::loadSound(const std::string &fileName, std::string label) {
   LogManager &log = LogManager::getInstance();
-  if (soundCount >= MAX_SOUNDS) {
+  if (soundCount >= sounds.size()) {
     log.writeLog("Warn  ResourceManager::loadSound Could not load sound, sound array is full");
     return -1;
   }
@@ -86,7 +86,7 @@ int ResourceManager::loadSound(const std::string &fileName, std::string label) {
 }
 
 Sound *ResourceManager::getSound(const std::string &label) {
-  for (int i = 0; i < soundCount; ++i)
+  for (std::size_t i = 0; i < soundCount; ++i)
     if (sounds[i].getLabel() == label)
       return &sounds[i];
   LogManager::getInstance().writeLog("WARN  RM::getSound() Could not get sounds with label %s",

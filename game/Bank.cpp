@@ -37,6 +37,6 @@ int Bank::eventHandler(const zv::Event &event) {
     return 0;
   if (static_cast<const zv::EventStep &>(event).getStepCount() % INCOME_PERIOD == 0)
     // In double: a float would round large sums of money even when income is 0.
-    setValue(static_cast<int>(static_cast<double>(getValue()) + income));
+    setValue(static_cast<int>(static_cast<double>(getValue()) + static_cast<double>(income)));
   return 1;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <utility>
 
@@ -50,9 +51,11 @@ std::vector<std::string> BestGamesView::shownLines(int columns, int rows) const 
   const int perColumn = twoColumns ? (count + 1) / 2 : count;
   std::vector<std::string> lines{TITLE};
   for (int row = 0; row < perColumn && static_cast<int>(lines.size()) < rows; ++row) {
-    std::string line = entries[row];
+    const auto index = static_cast<std::size_t>(row);
+    std::string line = entries[index];
     if (twoColumns && row + perColumn < count)
-      line += std::string(width - line.size() + GAP, ' ') + entries[row + perColumn];
+      line += std::string(width - line.size() + GAP, ' ') +
+              entries[index + static_cast<std::size_t>(perColumn)];
     lines.push_back(line);
   }
   return lines;

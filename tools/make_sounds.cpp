@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -38,8 +39,8 @@ private:
   std::uint32_t state;
 };
 
-int sampleCount(double seconds) {
-  return static_cast<int>(seconds * SAMPLE_RATE);
+std::size_t sampleCount(double seconds) {
+  return static_cast<std::size_t>(seconds * SAMPLE_RATE);
 }
 
 // Takes out any slow drift away from zero.
@@ -62,12 +63,12 @@ void finish(Samples &s) {
   if (peak > 0)
     for (double &x : s)
       x *= PEAK / peak;
-  const int fadeIn = sampleCount(0.002), fadeOut = sampleCount(0.010);
-  const int n = static_cast<int>(s.size());
-  for (int i = 0; i < fadeIn && i < n; ++i)
-    s[i] *= static_cast<double>(i) / fadeIn;
-  for (int i = 0; i < fadeOut && i < n; ++i)
-    s[n - 1 - i] *= static_cast<double>(i) / fadeOut;
+  const std::size_t fadeIn = sampleCount(0.002), fadeOut = sampleCount(0.010);
+  const std::size_t n = s.size();
+  for (std::size_t i = 0; i < fadeIn && i < n; ++i)
+    s[i] *= static_cast<double>(i) / static_cast<double>(fadeIn);
+  for (std::size_t i = 0; i < fadeOut && i < n; ++i)
+    s[n - 1 - i] *= static_cast<double>(i) / static_cast<double>(fadeOut);
 }
 
 // A burst of five shots: short noise cracks over a low thump.
@@ -78,9 +79,9 @@ Samples machineGun() {
   Noise noise(0x6d61636bu);
   for (int shot = 0; shot < shots; ++shot) {
     const double loudness = 0.8 + 0.2 * std::fabs(noise.next());
-    const int start = sampleCount(interval * shot);
+    const std::size_t start = sampleCount(interval * shot);
     double smooth = 0;
-    for (int i = 0; i < sampleCount(shotLength); ++i) {
+    for (std::size_t i = 0; i < sampleCount(shotLength); ++i) {
       const double t = static_cast<double>(i) / SAMPLE_RATE;
       smooth += 0.45 * (noise.next() - smooth); // gentle low-pass
       const double crack = smooth * std::exp(-t / 0.010);
@@ -140,8 +141,8 @@ Samples breach() {
   const struct { double start, length, frequency; } notes[] = {{0.0, 0.13, 660}, {0.15, 0.22, 440}};
   Samples s(sampleCount(0.38), 0.0);
   for (const auto &note : notes) {
-    const int first = sampleCount(note.start);
-    for (int i = 0; i < sampleCount(note.length) && first + i < static_cast<int>(s.size()); ++i) {
+    const std::size_t first = sampleCount(note.start);
+    for (std::size_t i = 0; i < sampleCount(note.length) && first + i < s.size(); ++i) {
       const double t = static_cast<double>(i) / SAMPLE_RATE;
       const double phase = 2 * PI * note.frequency * t;
       const double tone = std::sin(phase) + std::sin(3 * phase) / 3 + std::sin(5 * phase) / 5;

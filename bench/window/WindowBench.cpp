@@ -1,6 +1,6 @@
 // Full frames of a 1920 x 1080 window (128 x 43 cells) and of a 3840 x 2160 one
-// (256 x 86), every cell drawn with its background, cleared and shown as the game's
-// window does it: every cell changing from one frame to the next, the same frame again
+// (256 x 86), every cell drawn with its background, a frame made and presented as the
+// game's window does it: every cell changing from one frame to the next, the same frame again
 // and again, and a window that is only cleared and shown, the limit any frame can reach. The
 // per-cell renderer at 1920 x 1080 beside them. Needs an X display of 3840 x 2160
 // (bench/window-figures.sh starts one); run it from a run directory.
@@ -46,15 +46,17 @@ template <class Renderer> void drawFrames(benchmark::State &state, bool changing
     return;
   }
   Renderer renderer(font, zv::CellGeometry(size.width, size.height, size.columns, size.rows));
+  // Filled anew every pass, as the display fills its frame.
+  zv::CellFrame cells;
   int frame = 0;
   for (auto _ : state) {
-    renderer.clear(window);
+    cells.clear();
     for (int y = 0; y < size.rows; ++y)
       for (int x = 0; x < size.columns; ++x)
-        renderer.drawCell(window, static_cast<float>(x), static_cast<float>(y),
-                          static_cast<char>(33 + (x * 7 + y * 13 + frame) % 94),
-                          static_cast<zv::Color>((x + y + frame) % 8), false);
-    if (renderer.flush(window))
+        cells.add({static_cast<float>(x), static_cast<float>(y),
+                   static_cast<char>(33 + (x * 7 + y * 13 + frame) % 94),
+                   static_cast<zv::Color>((x + y + frame) % 8), false});
+    if (renderer.draw(window, cells))
       window.display();
     if (changing)
       ++frame;

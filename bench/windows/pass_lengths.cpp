@@ -94,7 +94,8 @@ int main(int argc, char **argv) {
   std::sort(lengths.begin(), lengths.end());
   std::printf("pass-lengths: %zu passes, %zu within 30..36 ms (%.1f %%), %zu over 42 ms; "
               "shortest %.1f ms, median %.1f ms, longest %.1f ms\n",
-              lengths.size(), within, 100.0 * static_cast<double>(within) / lengths.size(), over,
+              lengths.size(), within,
+              100.0 * static_cast<double>(within) / static_cast<double>(lengths.size()), over,
               lengths.front(), lengths[lengths.size() / 2], lengths.back());
   std::fflush(stdout);
   return 0;

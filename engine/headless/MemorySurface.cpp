@@ -17,8 +17,8 @@ bool MemorySurface::open(int columnCount, int rowCount, const std::string &windo
   title = windowTitle;
   columns = columnCount;
   rows = rowCount;
-  back.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), Cell());
-  shown = back;
+  frame.clear();
+  shown = gridOf(frame);
   opened = true;
   return true;
 }
@@ -27,50 +27,52 @@ bool MemorySurface::loadFont(const std::string &) {
   return true;
 }
 
-void MemorySurface::drawCell(float x, float y, char character, Color color, bool noBackground) {
-  ++cellsDrawn;
-  // A character half a cell across is recorded in the cell its left half covers.
-  if (!(x >= 0 && x < static_cast<float>(columns) && y >= 0 && y < static_cast<float>(rows)))
-    return;
-  // Neither is negative here, so cutting off the fraction rounds down.
-  const int column = static_cast<int>(x);
-  const int line = static_cast<int>(y);
-  Cell &target = back[indexOf(column, line, columns)];
-  if (!noBackground)
-    target = Cell();
-  // A blank glyph paints nothing over what is already there.
-  if (character != ' ' || !noBackground) {
-    target.character = character;
-    target.color = color;
-  }
-}
-
-void MemorySurface::display() {
-  shown = back;
+void MemorySurface::present(const CellFrame &drawn) {
+  frame = drawn;
+  shown = gridOf(frame);
   ++framesShown;
+  cellsDrawn += static_cast<int>(drawn.size());
 }
 
-void MemorySurface::clear() {
-  back.assign(back.size(), Cell());
+std::vector<MemorySurface::Cell> MemorySurface::gridOf(const CellFrame &other) const {
+  std::vector<Cell> grid(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+  for (const CellFrame::Cell &drawn : other) {
+    // A character half a cell across is recorded in the cell its left half covers.
+    const float x = drawn.column, y = drawn.row;
+    if (!(x >= 0 && x < static_cast<float>(columns) && y >= 0 && y < static_cast<float>(rows)))
+      continue;
+    // Neither is negative here, so cutting off the fraction rounds down.
+    Cell &target = grid[indexOf(static_cast<int>(x), static_cast<int>(y), columns)];
+    if (!drawn.noBackground)
+      target = Cell();
+    // A blank glyph paints nothing over what is already there.
+    if (drawn.character != ' ' || !drawn.noBackground) {
+      target.character = drawn.character;
+      target.color = drawn.color.getNamed();
+    }
+  }
+  return grid;
 }
 
 std::unique_ptr<InputSource> MemorySurface::makeInput() {
   return std::make_unique<IdleInput>();
 }
 
-std::string MemorySurface::rowOf(const std::vector<Cell> &cells, int columns, int y) {
+std::string MemorySurface::textOf(const std::vector<Cell> &grid, int y) const {
   std::string text;
+  if (y < 0 || y >= rows)
+    return text;
   for (int x = 0; x < columns; ++x)
-    text += cells[indexOf(x, y, columns)].character;
+    text += grid[indexOf(x, y, columns)].character;
   return text;
 }
 
 std::string MemorySurface::row(int y) const {
-  return y >= 0 && y < rows ? rowOf(shown, columns, y) : std::string();
+  return textOf(shown, y);
 }
 
-std::string MemorySurface::pendingRow(int y) const {
-  return y >= 0 && y < rows ? rowOf(back, columns, y) : std::string();
+std::string MemorySurface::rowOf(const CellFrame &other, int y) const {
+  return textOf(gridOf(other), y);
 }
 
 MemorySurface::Cell MemorySurface::cell(int x, int y) const {
@@ -79,10 +81,10 @@ MemorySurface::Cell MemorySurface::cell(int x, int y) const {
   return shown[indexOf(x, y, columns)];
 }
 
-MemorySurface::Cell MemorySurface::pendingCell(int x, int y) const {
+MemorySurface::Cell MemorySurface::cellOf(const CellFrame &other, int x, int y) const {
   if (x < 0 || x >= columns || y < 0 || y >= rows)
     return Cell();
-  return back[indexOf(x, y, columns)];
+  return gridOf(other)[indexOf(x, y, columns)];
 }
 
 bool MemorySurface::shows(const std::string &text) const {

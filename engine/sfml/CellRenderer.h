@@ -1,15 +1,15 @@
 #pragma once
-// Paints the characters of a frame into a render target of the graphics library, in the
-// order they are drawn: each one over a black cell unless it has no background.
+// Paints the cells of a frame into a render target of the graphics library, in the order
+// they were drawn: each one over a black cell unless it has no background.
 
 #include "CellGeometry.h"
-#include <zv/ValueTypes.h>
+#include <zv/CellFrame.h>
 
 #include <SFML/Graphics.hpp>
 
 namespace zv {
 
-sf::Color toSfmlColor(Color color);
+sf::Color toSfmlColor(CellColor color);
 
 class CellRenderer {
 public:
@@ -19,15 +19,9 @@ public:
   CellRenderer(const CellRenderer &) = delete;
   CellRenderer &operator=(const CellRenderer &) = delete;
 
-  // A new frame begins on a black target; a renderer may put the clearing off until it
-  // draws.
-  virtual void clear(sf::RenderTarget &target) { target.clear(sf::Color::Black); }
-  // One character with its cell's top-left corner at (column, row) of the target.
-  virtual void drawCell(sf::RenderTarget &target, float column, float row, char character,
-                        Color color, bool noBackground) = 0;
-  // Whatever has been drawn but is still held back reaches the target. False when the
-  // frame is the one shown last, which the target still shows: nothing to present.
-  virtual bool flush(sf::RenderTarget &) { return true; }
+  // The frame over a black target. False when the target shows that frame already and
+  // nothing is to be presented.
+  virtual bool draw(sf::RenderTarget &target, const CellFrame &frame) = 0;
 
 protected:
   const sf::Font &font;

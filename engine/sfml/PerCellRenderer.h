@@ -10,8 +10,7 @@ class PerCellRenderer : public CellRenderer {
 public:
   PerCellRenderer(const sf::Font &font, CellGeometry geometry);
 
-  void drawCell(sf::RenderTarget &target, float column, float row, char character, Color color,
-                bool noBackground) override;
+  bool draw(sf::RenderTarget &target, const CellFrame &frame) override;
 
 private:
   // Made once and reused for every character.

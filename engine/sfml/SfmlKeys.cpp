@@ -32,12 +32,14 @@ constexpr std::array<int, MAX_KEY + 1> makeKeyCodes() {
   codes[RIGHT_CONTROL] = sf::Keyboard::RControl;
   codes[LEFT_SHIFT] = sf::Keyboard::LShift;
   codes[RIGHT_SHIFT] = sf::Keyboard::RShift;
-  for (int i = 0; i < 12; ++i)
-    codes[F1 + i] = sf::Keyboard::F1 + i;
-  for (int i = 0; i < 26; ++i)
-    codes[A + i] = sf::Keyboard::A + i;
-  for (int i = 0; i < 9; ++i)
-    codes[NUM1 + i] = sf::Keyboard::Num1 + i;
+  // The function keys, the letters and the digits 1 to 9 each follow one another in both.
+  const auto inOrder = [&codes](std::size_t firstKey, int firstCode, int count) {
+    for (int i = 0; i < count; ++i)
+      codes[firstKey + static_cast<std::size_t>(i)] = firstCode + i;
+  };
+  inOrder(F1, sf::Keyboard::F1, 12);
+  inOrder(A, sf::Keyboard::A, 26);
+  inOrder(NUM1, sf::Keyboard::Num1, 9);
   codes[NUM0] = sf::Keyboard::Num0;
   return codes;
 }

@@ -128,28 +128,19 @@ bool SfmlSurface::loadFont(const std::string &fileName) {
   return true;
 }
 
-void SfmlSurface::drawCell(float column, float row, char character, Color color,
-                           bool noBackground) {
-  if (window && renderer)
-    renderer->drawCell(*window, column, row, character, color, noBackground);
-}
-
 // A frame that the window shows already is not presented again, nor one whose window
 // has gone: the driver's copy to a window that is no more can fail in the driver itself.
 // Drawing asks the server about the window, so a loss is known before the copy.
-void SfmlSurface::display() {
-  if (isWindowLost())
+void SfmlSurface::present(const CellFrame &frame) {
+  if (!window || isWindowLost())
     return;
-  const bool newPicture = !renderer || renderer->flush(*window);
-  if (newPicture && !isWindowLost())
-    window->display();
-}
-
-void SfmlSurface::clear() {
+  bool newPicture = true;
   if (renderer)
-    renderer->clear(*window);
+    newPicture = renderer->draw(*window, frame);
   else
     window->clear(sf::Color::Black);
+  if (newPicture && !isWindowLost())
+    window->display();
 }
 
 void SfmlSurface::setKeyRepeatEnabled(bool enabled) {

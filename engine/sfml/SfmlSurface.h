@@ -1,7 +1,7 @@
 #pragma once
 // The real window: borderless the size of the desktop, or a decorated window of a
 // given size. It alone knows the cells' pixels; its
-// characters go through the batched renderer, or one by one when built with
+// frames go through the batched renderer, or cell by cell when built with
 // ZV_PER_CELL_SURFACE.
 
 #include "CellGeometry.h"
@@ -26,9 +26,7 @@ public:
   bool isOpen() const override;
   void close() override;
   bool loadFont(const std::string &fileName) override;
-  void drawCell(float column, float row, char character, Color color, bool noBackground) override;
-  void display() override;
-  void clear() override;
+  void present(const CellFrame &frame) override;
   void setKeyRepeatEnabled(bool enabled) override;
   std::unique_ptr<InputSource> makeInput() override;
 

@@ -4,8 +4,13 @@
 #
 #   consumer.sh --prefix PREFIX BUILD-DIR [--window SHOT]
 #       with the engine installed under PREFIX, through find_package(zv)
-#   consumer.sh --source CHECKOUT BUILD-DIR [--window SHOT]
+#   consumer.sh --source CHECKOUT BUILD-DIR [--window SHOT | --configure-only]
 #       with a checkout of this tree, through add_subdirectory()
+#
+# With --configure-only it stops after the configuration, once it has found that the
+# checkout gives the engine alone: the game, its tests and the engine's tests are no
+# targets of the example's build. (Zorvan's own build with ZV_BUILD_EXAMPLES compiles the
+# example on the same engine targets and runs its test.)
 #
 # With --window it also plays in a real window under Xvfb: the window titled "Dodge"
 # opens at 960 x 600, the screenshot SHOT shows the score box (yellow) in its top-right
@@ -20,9 +25,11 @@ fail() {
   printf 'example: FAIL: %s\n' "$*" >&2
   exit 1
 }
-usage() { fail "usage: $0 (--prefix PREFIX | --source CHECKOUT) BUILD-DIR [--window SHOT]"; }
+usage() {
+  fail "usage: $0 (--prefix PREFIX | --source CHECKOUT) BUILD-DIR [--window SHOT | --configure-only]"
+}
 
-(($# == 3 || $# == 5)) || usage
+(($# == 3 || $# == 4 || $# == 5)) || usage
 case $1 in
   --prefix) engine=(-DCMAKE_PREFIX_PATH="$2") ;;
   --source) engine=(-DZV_SOURCE_DIR="$2") ;;
@@ -30,7 +37,11 @@ case $1 in
 esac
 build=$3
 shot=
-if (($# == 5)); then
+configure_only=0
+if (($# == 4)); then
+  [[ $1 == --source && $4 == --configure-only ]] || usage
+  configure_only=1
+elif (($# == 5)); then
   [[ $4 == --window ]] || usage
   shot=$5
 fi
@@ -43,6 +54,17 @@ cmake -S "$example" -B "$build" "${engine[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
   fail "cmake could not configure the example"
 }
 build=$(cd "$build" && pwd)
+if ((configure_only)); then
+  targets=$(cmake --build "$build" --target help) || fail "the example's build lists no targets"
+  for target in dodge dodge_test zv zv_testing; do
+    grep -qx "\.\.\. $target" <<<"$targets" || fail "the example's build has no target $target"
+  done
+  for target in zorvan zorvan_game engine_tests game_tests; do
+    ! grep -qx "\.\.\. $target" <<<"$targets" || fail "the example's build makes $target too"
+  done
+  note "configured with the engine alone"
+  exit 0
+fi
 cmake --build "$build" -j "$(nproc)" >"$build.build.log" 2>&1 || {
   cat "$build.build.log" >&2
   fail "the example does not build"

@@ -174,7 +174,7 @@ TEST_F(EnemyHits, OtherEnemiesAndTowersDoNotHinderIt) {
   for (int i = 1; i <= 20; ++i) {
     field.stepAndUpdate();
     standing->setPosition(Vector(11, 40));
-    EXPECT_NEAR(walker->getPosition().x, 10 + 0.15f * i, 1e-4) << "step " << i;
+    EXPECT_NEAR(walker->getPosition().x, 10 + 0.15f * static_cast<float>(i), 1e-4) << "step " << i;
   }
   EXPECT_EQ(walker->getHealth(), health);
 }

@@ -79,7 +79,7 @@ public:
 };
 
 // A watcher that is no object of the world, to fill an enemy's list of watchers with.
-class Bystander : public Watcher {
+class Bystander final : public Watcher {
 public:
   void enemyGone(Enemy *) override {}
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -46,15 +48,18 @@ SpriteFile readSpriteAt(const std::string &name, const std::string &file) {
   sprite.width = std::atoi(header("width").c_str());
   sprite.height = std::atoi(header("height").c_str());
   sprite.color = header("color");
-  for (int f = 0; f < count && next + sprite.height < lines.size(); ++f) {
-    std::vector<std::string> rows(lines.begin() + next, lines.begin() + next + sprite.height);
+  // A negative height reads as none, and the checks below then fail on it.
+  const auto height = static_cast<std::size_t>(std::max(sprite.height, 0));
+  for (int f = 0; f < count && next + height < lines.size(); ++f) {
+    const auto first = lines.begin() + static_cast<std::ptrdiff_t>(next);
+    std::vector<std::string> rows(first, first + static_cast<std::ptrdiff_t>(height));
     for (const std::string &row : rows) {
       EXPECT_EQ(static_cast<int>(row.size()), sprite.width)
           << name << " frame " << f << ": \"" << row << "\"";
       for (char c : row)
         EXPECT_TRUE(c >= ' ' && c <= '~') << name << " frame " << f << ": bad character";
     }
-    next += sprite.height;
+    next += height;
     EXPECT_EQ(lines[next++], "end") << name << " frame " << f;
     sprite.frames.push_back(rows);
   }
@@ -181,7 +186,9 @@ protected:
     ASSERT_EQ(sprite.width, 5);
     ASSERT_EQ(sprite.height, 4);
   }
-  const std::vector<std::string> &tile(int kind) const { return sprite.frames[kind]; }
+  const std::vector<std::string> &tile(int kind) const {
+    return sprite.frames.at(static_cast<std::size_t>(kind));
+  }
   SpriteFile sprite;
 };
 

@@ -253,7 +253,9 @@ TEST(PathArea, TurnsAwayFromItsEdges) {
 // all taken: (2, 0) above, (3, 1) ahead and (2, 2) below.
 TEST(StuckRoad, ASpiralClosedInOnItselfNeverGrowsAgain) {
   kit::Field field;
-  auto at = [](int i, int j) { return Vector(50 + 5.0f * i, 40 + 4.0f * j); };
+  auto at = [](int i, int j) {
+    return Vector(50 + 5.0f * static_cast<float>(i), 40 + 4.0f * static_cast<float>(j));
+  };
   const std::vector<Path *> laid = kit::layPath({{at(0, 0), RIGHT_TO_RIGHT},
                                                  {at(1, 0), RIGHT_TO_RIGHT},
                                                  {at(2, 0), RIGHT_TO_RIGHT},

@@ -93,8 +93,8 @@ TEST_F(Flight, EveryKindFliesAQuarterCellPerStep) {
                                          std::make_unique<RocketProjectile>()};
   const float givenSpeeds[] = {0.7f, 0.3f, 0.2f};
   for (int i = 0; i < 3; ++i) {
-    kinds[i]->setPosition(Vector(10, 10 + 5.0f * i));
-    kinds[i]->setAimPoint(Vector(40, 10 + 5.0f * i));
+    kinds[i]->setPosition(Vector(10, 10 + 5.0f * static_cast<float>(i)));
+    kinds[i]->setAimPoint(Vector(40, 10 + 5.0f * static_cast<float>(i)));
     kinds[i]->setSpeed(givenSpeeds[i]);
     EXPECT_EQ(kinds[i]->getType(), "Projectile");
     EXPECT_EQ(kinds[i]->getSolidness(), zv::SOFT);

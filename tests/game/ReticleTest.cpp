@@ -549,8 +549,9 @@ TEST_F(ReticleField, DraggingWithOneAndTheLeftButtonBuildsAlongTheWay) {
   bank->setValue(1000);
   field.input().holdKey(zv::NUM1);
   field.input().holdButton(zv::LEFT);
-  field.input().setScript(
-      [&](int pass) { field.input().queuePointerMove(pixelX(3.0f + 2 * pass), pixelY(10)); });
+  field.input().setScript([&](int pass) {
+    field.input().queuePointerMove(pixelX(3.0f + 2.0f * static_cast<float>(pass)), pixelY(10));
+  });
 
   field.passes(28); // the pointer runs from cell 5 to cell 59
 
@@ -559,7 +560,8 @@ TEST_F(ReticleField, DraggingWithOneAndTheLeftButtonBuildsAlongTheWay) {
     xs.push_back(tower->getPosition().x);
   std::vector<float> expected;
   for (int i = 0; i < 12; ++i) // each tower leaves the next place free two cells on
-    expected.push_back(zv::InputManager::pixelsToCells(pixelX(5.0f + 4 * i), pixelY(10)).x);
+    expected.push_back(
+        zv::InputManager::pixelsToCells(pixelX(5.0f + 4.0f * static_cast<float>(i)), pixelY(10)).x);
   EXPECT_EQ(xs, expected);
   EXPECT_EQ(bank->getValue(), 1000 - 12 * 80);
 }

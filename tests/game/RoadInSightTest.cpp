@@ -49,8 +49,9 @@ Cells drawnCells(const Path *node, Vector corner) {
 bool inSight(const Path *node, Vector corner) {
   const Cells cells = drawnCells(node, corner);
   const zv::DisplayManager &display = zv::DisplayManager::getInstance();
-  if (cells.left < 0 || cells.top < 0 || cells.right > display.getHorizontal() - 1.0f ||
-      cells.bottom > display.getVertical() - 2.0f)
+  if (cells.left < 0 || cells.top < 0 ||
+      cells.right > static_cast<float>(display.getHorizontal()) - 1.0f ||
+      cells.bottom > static_cast<float>(display.getVertical()) - 2.0f)
     return false;
   for (const zv::ViewObject *hud : kit::all<zv::ViewObject>()) {
     const zv::Box box = hud->getScreenBox();

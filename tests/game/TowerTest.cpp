@@ -12,6 +12,7 @@
 #include "RocketProjectile.h"
 #include "RocketTower.h"
 #include "TowerKind.h"
+#include <zv/DisplayManager.h>
 #include <zv/ResourceManager.h>
 #include <zv/Sprite.h>
 
@@ -549,7 +550,10 @@ TEST_P(Shot, CallsItsWordAndSendsItsProjectileAtTheTarget) {
 
   // The rocket's word is also written straight into this frame; the others' are not.
   const std::string word = c.shot.word;
-  EXPECT_EQ(field.screen().pendingRow(10).substr(23, word.size()) == word, c.shot.wordFlashes);
+  EXPECT_EQ(field.screen()
+                    .rowOf(zv::DisplayManager::getInstance().getFrame(), 10)
+                    .substr(23, word.size()) == word,
+            c.shot.wordFlashes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tower, Shot, ::testing::ValuesIn(shotCases()), kit::ByName());
@@ -805,7 +809,10 @@ TEST_P(EachKindsShot, IsItsRowsWordSoundAndProjectile) {
   ASSERT_NE(projectiles[0]->getSprite(), nullptr);
   EXPECT_EQ(projectiles[0]->getSprite()->getLabel(), kind.projectileSprite.label);
   const std::string word = kind.word;
-  EXPECT_EQ(field.screen().pendingRow(10).substr(23, word.size()) == word, kind.wordFlashes);
+  EXPECT_EQ(field.screen()
+                    .rowOf(zv::DisplayManager::getInstance().getFrame(), 10)
+                    .substr(23, word.size()) == word,
+            kind.wordFlashes);
   EXPECT_EQ(kit::countLines(std::string("WARN  RM::getSound() Could not get sounds with label ") +
                             kind.sound.label),
             soundMissing ? 1 : 0);

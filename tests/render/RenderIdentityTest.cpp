@@ -1,8 +1,8 @@
 // The batched renderer gives exactly the pixels of one rectangle and one text per
 // character: a table of frames drawn both ways into textures of a 1920 x 1080 window
-// (and one of a 3840 x 2160 window, and cells of other sizes) and compared pixel for pixel, and
-// runs of frames that repeat or change in one cell; and which frames the batched renderer does not
-// draw again. Needs an X display (run under Xvfb).
+// (and two of a 3840 x 2160 window, and cells of other sizes) and compared pixel for
+// pixel, and runs of frames that repeat or change in one cell; and which frames the
+// batched renderer does not draw again. Needs an X display (run under Xvfb).
 
 #include "BatchedRenderer.h"
 #include "CellGeometry.h"
@@ -41,39 +41,23 @@ const int HEIGHT = 1080;
 const int COLUMNS = 128;
 const int ROWS = 43;
 
-struct CellCall {
-  float column, row;
-  char character;
-  Color color;
-  bool noBackground;
-};
+using CellCall = CellFrame::Cell;
 using Scene = std::vector<CellCall>;
 
-// The memory window, keeping the characters of the frame being drawn and of the last
-// frame shown, in the order they came.
-class RecordingSurface : public MemorySurface {
-public:
-  void drawCell(float x, float y, char character, Color color, bool noBackground) override {
-    drawing.push_back({x, y, character, color, noBackground});
-    MemorySurface::drawCell(x, y, character, color, noBackground);
-  }
-  void display() override {
-    shown = drawing;
-    drawing.clear();
-    MemorySurface::display();
-  }
-
-  Scene drawing;
-  Scene shown;
-};
+CellFrame frameOf(const Scene &scene) {
+  CellFrame frame;
+  for (const CellCall &call : scene)
+    frame.add(call);
+  return frame;
+}
 
 // The engine in-process on a desktop of 1920 x 1080 pixels (or another), its cells of the
-// default size (or another), drawing into a recording window.
+// default size (or another), drawing into a memory window.
 class Recorder {
 public:
   explicit Recorder(int width = WIDTH, int height = HEIGHT, CellPixels cell = {})
       : engine(options(width, height)), settings(engine.takeSettings()) {
-    auto recording = std::make_unique<RecordingSurface>();
+    auto recording = std::make_unique<MemorySurface>();
     screen = recording.get();
     settings.surface = std::move(recording);
     settings.cellPixels = cell;
@@ -87,8 +71,8 @@ public:
   }
 
   ZorvanEngine engine;
-  Settings settings; // the engine's, drawing into the recording window
-  RecordingSurface *screen = nullptr;
+  Settings settings; // the engine's, drawing into the memory window
+  MemorySurface *screen = nullptr;
 };
 
 // What the display makes of some drawing calls, on a started engine with the game's data.
@@ -99,7 +83,7 @@ Scene throughTheDisplay(const std::function<void(DisplayManager &)> &draw) {
   DisplayManager &display = DisplayManager::getInstance();
   draw(display);
   display.swapBuffers();
-  return recorder.screen->shown;
+  return recorder.screen->getFrame().getCells();
 }
 
 // The title screen and a field in play, as the program's entry draws them.
@@ -110,7 +94,7 @@ std::vector<Scene> fromTheGame(int width = WIDTH, int height = HEIGHT, CellPixel
   ScriptedInput &player = recorder.engine.input();
   player.setScript([&](int pass) {
     if (pass == 3) {
-      frames.push_back(recorder.screen->shown);
+      frames.push_back(recorder.screen->getFrame().getCells());
       player.queueKeyPress(P);
     }
     // Scroll down to the road's entrance, then let the waves come.
@@ -128,7 +112,7 @@ std::vector<Scene> fromTheGame(int width = WIDTH, int height = HEIGHT, CellPixel
           new GunTower(head->getPosition() + Vector(x, -4));
     }
     if (pass == 600) {
-      frames.push_back(recorder.screen->shown);
+      frames.push_back(recorder.screen->getFrame().getCells());
       player.queueKeyPress(Q);
     }
   });
@@ -145,6 +129,28 @@ Scene everyCell(int columns, int rows) {
                       static_cast<char>(33 + (x * 7 + y * 13) % 94),
                       static_cast<Color>((x + y) % 8), false});
   return full;
+}
+
+// Characters over characters at fractional places, some reaching over the edges.
+Scene overlapping(int columns, int rows, int count) {
+  std::mt19937 random(1500);
+  std::uniform_real_distribution<float> across(-2.5f, static_cast<float>(columns) + 1.5f);
+  std::uniform_real_distribution<float> down(-2.5f, static_cast<float>(rows) + 1.5f);
+  std::uniform_int_distribution<int> printableCode(32, 126);
+  std::uniform_int_distribution<int> colour(0, 7);
+  std::uniform_int_distribution<int> coin(0, 1);
+  Scene scene;
+  for (int i = 0; i < count; ++i) {
+    const bool halves = coin(random);
+    float x = across(random), y = down(random);
+    if (halves) {
+      x = std::round(x * 2) / 2;
+      y = std::round(y * 2) / 2;
+    }
+    scene.push_back({x, y, static_cast<char>(printableCode(random)),
+                     static_cast<Color>(colour(random)), coin(random) == 1});
+  }
+  return scene;
 }
 
 struct Case {
@@ -175,25 +181,7 @@ std::vector<Case> makeCases() {
       }
   cases.push_back({"EveryColourWithAndWithoutBackground", palette});
 
-  // Characters over characters at fractional places, some reaching over the edges.
-  std::mt19937 random(1500);
-  std::uniform_real_distribution<float> across(-2.5f, COLUMNS + 1.5f);
-  std::uniform_real_distribution<float> down(-2.5f, ROWS + 1.5f);
-  std::uniform_int_distribution<int> printableCode(32, 126);
-  std::uniform_int_distribution<int> colour(0, 7);
-  std::uniform_int_distribution<int> coin(0, 1);
-  Scene overlapping;
-  for (int i = 0; i < 1500; ++i) {
-    const bool halves = coin(random);
-    float x = across(random), y = down(random);
-    if (halves) {
-      x = std::round(x * 2) / 2;
-      y = std::round(y * 2) / 2;
-    }
-    overlapping.push_back({x, y, static_cast<char>(printableCode(random)),
-                           static_cast<Color>(colour(random)), coin(random) == 1});
-  }
-  cases.push_back({"OverlappingAtFractionalPlaces", overlapping});
+  cases.push_back({"OverlappingAtFractionalPlaces", overlapping(COLUMNS, ROWS, 1500)});
 
   cases.push_back({"EveryCellOfTheWindow", everyCell(COLUMNS, ROWS)});
 
@@ -234,14 +222,10 @@ protected:
     ASSERT_TRUE(batched.create(WIDTH, HEIGHT));
   }
 
-  // One frame as the window draws it: cleared through the renderer, and presented
+  // One frame as the window draws it: handed to the renderer whole, and presented
   // unless the renderer says the target shows that frame already.
   static sf::Image render(sf::RenderTexture &target, CellRenderer &renderer, const Scene &scene) {
-    renderer.clear(target);
-    for (const CellCall &call : scene)
-      renderer.drawCell(target, call.column, call.row, call.character, call.color,
-                        call.noBackground);
-    if (renderer.flush(target))
+    if (renderer.draw(target, frameOf(scene)))
       target.display();
     return target.getTexture().copyToImage();
   }
@@ -312,11 +296,7 @@ TEST_F(RenderIdentity, EveryFrameOfTheTableInAWindow) {
   sf::RenderWindow window(sf::VideoMode(WIDTH, HEIGHT), "identity", sf::Style::None);
   const CellGeometry geometry(WIDTH, HEIGHT, COLUMNS, ROWS);
   const auto shown = [&window](CellRenderer &renderer, const Scene &scene) {
-    renderer.clear(window);
-    for (const CellCall &call : scene)
-      renderer.drawCell(window, call.column, call.row, call.character, call.color,
-                        call.noBackground);
-    EXPECT_TRUE(renderer.flush(window));
+    EXPECT_TRUE(renderer.draw(window, frameOf(scene)));
     sf::Texture picture;
     EXPECT_TRUE(picture.create(WIDTH, HEIGHT));
     picture.update(window);
@@ -334,15 +314,15 @@ TEST_F(RenderIdentity, EveryFrameOfTheTableInAWindow) {
   }
 }
 
-TEST_F(RenderIdentity, EveryCellOfA3840x2160Window) {
+TEST_F(RenderIdentity, EveryCellAndOverlappingCellsOfA3840x2160Window) {
   const int width = 2 * WIDTH, height = 2 * HEIGHT, columns = 2 * COLUMNS, rows = 2 * ROWS;
   ASSERT_TRUE(reference.create(width, height));
   ASSERT_TRUE(batched.create(width, height));
   const CellGeometry geometry(width, height, columns, rows);
   PerCellRenderer perCell(font, geometry);
   BatchedRenderer batch(font, geometry);
-  const Scene scene = everyCell(columns, rows);
-  EXPECT_EQ(compare("EveryCellOf3840x2160", perCell, batch, scene), 0);
+  EXPECT_EQ(compare("EveryCellOf3840x2160", perCell, batch, everyCell(columns, rows)), 0);
+  EXPECT_EQ(compare("OverlappingOf3840x2160", perCell, batch, overlapping(columns, rows, 6000)), 0);
 }
 
 // Cells of other sizes, and the characters drawn at twice their smaller side: the game's
@@ -414,7 +394,7 @@ TEST_F(RenderIdentity, FramesThatRepeatOrChangeInOneCell) {
   }
 }
 
-// What the window is told: a frame of the cells it shows already is not drawn (flush()
+// What the window is told: a frame of the cells it shows already is not drawn (draw()
 // says false) for REFRESH_FRAMES frames, then drawn once, and so on for as long as the
 // cells stay; a frame that changes, or the same cells in a view of another size, is
 // drawn at once.
@@ -425,10 +405,7 @@ TEST_F(RenderIdentity, AFrameShownAlreadyIsDrawnOnlyOnceInRefreshFrames) {
   Scene oneChanged = full;
   oneChanged[5 * COLUMNS + 17].character = '@';
   const auto drawn = [this, &batch](const Scene &scene) {
-    batch.clear(batched);
-    for (const CellCall &call : scene)
-      batch.drawCell(batched, call.column, call.row, call.character, call.color, call.noBackground);
-    const bool shown = batch.flush(batched);
+    const bool shown = batch.draw(batched, frameOf(scene));
     if (shown)
       batched.display();
     return shown;

@@ -1,5 +1,7 @@
 #include "ZorvanEngine.h"
 
+#include <string>
+
 namespace {
 
 zv::TestEngine::Options engineOptions(const ZorvanEngine::Options &options) {
@@ -17,6 +19,14 @@ zv::TestEngine::Options engineOptions(const ZorvanEngine::Options &options) {
 ZorvanEngine::ZorvanEngine() : ZorvanEngine(Options()) {}
 
 ZorvanEngine::ZorvanEngine(const Options &options) : zv::TestEngine(engineOptions(options)) {}
+
+std::string sourcePath(const std::string &relative) {
+  return std::string(ZV_SOURCE_DIR) + "/" + relative;
+}
+
+std::string runPath(const std::string &relative) {
+  return std::string(ZV_RUN_DIR) + "/" + relative;
+}
 
 int pixelX(float cellX) {
   return static_cast<int>(cellX * 15 + 7);

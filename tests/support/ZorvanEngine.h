@@ -19,6 +19,10 @@ public:
   explicit ZorvanEngine(const Options &options);
 };
 
+// Path of a file of the source tree, and of the staged run directory.
+std::string sourcePath(const std::string &relative);
+std::string runPath(const std::string &relative);
+
 // Window pixel of the centre of a cell on a 960 x 600 desktop (15 x 25 pixel cells).
 int pixelX(float cellX);
 int pixelY(float cellY);

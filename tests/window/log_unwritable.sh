@@ -32,7 +32,7 @@ zv__said "Could not open the log file zorvan.log for writing in $ZV_RUN: not a r
 zv_note "case: no byte of the log can be written"
 rm -f "$ZV_RUN/zorvan.log" "$ZV_RUN/game.out"
 # The game alone has the limit; its output goes through a pipe to a file without one.
-zv__asan_preload
+zv__sanitizer_preload
 (cd "$ZV_RUN" && ulimit -S -f 0 && exec env ${ZV_PRELOAD:+LD_PRELOAD="$ZV_PRELOAD"} \
   "./$ZV_GAME_NAME") > >(cat >"$ZV_RUN/game.out") 2>&1 </dev/null &
 ZV_GAME_PID=$!

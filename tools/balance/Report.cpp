@@ -105,7 +105,9 @@ void writeDistribution(std::FILE *out, const std::vector<std::string> &strategie
         return g->result.wavesHeld == waves;
       });
       std::fprintf(out, "\t%.2f",
-                   played.empty() ? 0.0 : 100.0 * static_cast<double>(held) / played.size());
+                   played.empty()
+                       ? 0.0
+                       : 100.0 * static_cast<double>(held) / static_cast<double>(played.size()));
     }
     std::fprintf(out, "\n");
   }

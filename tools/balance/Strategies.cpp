@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <utility>
@@ -278,7 +279,7 @@ public:
       building = towers.empty() || random.below(2) == 0;
       kind = TOWER_KINDS[random.below(TOWER_KIND_COUNT)];
       if (!towers.empty())
-        target = towers[random.below(static_cast<int>(towers.size()))];
+        target = towers[static_cast<std::size_t>(random.below(static_cast<int>(towers.size())))];
       planned = true;
     }
     if (building) {
@@ -289,7 +290,8 @@ public:
         if (field::isFree(place))
           free.push_back(place);
       if (!free.empty())
-        hands.build(*kind, free[random.below(static_cast<int>(free.size()))]);
+        hands.build(*kind,
+                    free[static_cast<std::size_t>(random.below(static_cast<int>(free.size())))]);
       planned = false;
     } else if (field::money() >= field::nextLevelPrice(*target)) {
       hands.upgrade(*target);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -59,7 +60,8 @@ std::vector<zv::Vector> placesAlongRoad() {
   for (zv::Vector node : nodes)
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
-        const zv::Vector place = node + zv::Vector(dx * PATH_STEP_X, dy * PATH_STEP_Y);
+        const zv::Vector place = node + zv::Vector(static_cast<float>(dx) * PATH_STEP_X,
+                                                   static_cast<float>(dy) * PATH_STEP_Y);
         int x = 0, y = 0;
         const auto is = [place](zv::Vector other) { return samePlace(other, place); };
         if (pixelOf(place, x, y) && std::none_of(nodes.begin(), nodes.end(), is) &&
@@ -97,7 +99,8 @@ bool isFree(zv::Vector where) {
 }
 
 double nextLevelPrice(const Tower &tower) {
-  return tower.getKind() ? upgradePrice(*tower.getKind(), tower.getLevel()) : INFINITY;
+  return tower.getKind() ? upgradePrice(*tower.getKind(), tower.getLevel())
+                         : std::numeric_limits<double>::infinity();
 }
 
 } // namespace field

@@ -3,6 +3,7 @@
 /// Turns the window into a grid of character cells and draws coloured characters,
 /// strings and sprite frames into it at world positions.
 
+#include <zv/CellFrame.h>
 #include <zv/Frame.h>
 #include <zv/Manager.h>
 #include <zv/ValueTypes.h>
@@ -92,15 +93,24 @@ public:
   /// on a position half a cell on (x = 10.5) lands on whole cells (9 to 12).
   int drawFrame(Vector where, const Frame &frame, bool centered, Color color, char transparency,
                 bool noBackground) const;
-  /// Shows the frame drawn so far and starts the next one blank; -1 without a window.
+  /// Hands the frame drawn so far to the surface to show and starts the next one blank;
+  /// -1 without a window.
   int swapBuffers();
+  /// The cells drawn since the last swapBuffers(), not yet shown.
+  const CellFrame &getFrame() const { return drawing; }
 
 private:
   DisplayManager();
   // Measures the desktop, or takes the window's own size, and derives the cells from it.
   void measure(const Settings &settings);
 
+  // Adds a character at (column, row) of the window to the frame, when it can show there.
+  void addCell(float column, float row, char character, Color color, bool noBackground) const;
+
   std::unique_ptr<Surface> surface;
+  // The frame is what the display gives out, not what it is: objects draw through a
+  // const display, and the drawing calls add to it.
+  mutable CellFrame drawing;
   bool desktopFound = false;
   int horizontalPixels = 0;
   int verticalPixels = 0;

@@ -9,6 +9,7 @@
 #include <zv/Sprite.h>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -56,8 +57,8 @@ private:
   std::array<std::unique_ptr<Sprite>, MAX_SPRITES> sprites;
   // Held in place, so a pointer handed out stays good as long as the manager lives.
   std::array<Sound, MAX_SOUNDS> sounds;
-  int spriteCount = 0;
-  int soundCount = 0;
+  std::size_t spriteCount = 0;
+  std::size_t soundCount = 0;
 };
 
 } // namespace zv

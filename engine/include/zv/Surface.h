@@ -2,7 +2,7 @@
 /// @file
 /// Where the display's characters end up, in cells: a real window, or a grid in memory.
 
-#include <zv/ValueTypes.h>
+#include <zv/CellFrame.h>
 
 #include <memory>
 #include <string>
@@ -11,7 +11,7 @@ namespace zv {
 
 class InputSource;
 
-/// A window of character cells that the display draws into.
+/// A window of character cells that the display hands each frame to, whole.
 class Surface {
 public:
   /// Nothing to release here.
@@ -34,14 +34,9 @@ public:
   virtual void close() = 0;
   /// Loads the font the characters are drawn with; false when it will not load.
   virtual bool loadFont(const std::string &fileName) = 0;
-  /// One character with its cell's top-left corner at (column, row) of the window, both
-  /// fractional; unless noBackground, its cell is painted black first.
-  virtual void drawCell(float column, float row, char character, Color color,
-                        bool noBackground) = 0;
-  /// Shows the frame drawn so far, then starts the next one cleared to black.
-  virtual void display() = 0;
-  /// Clears the frame being drawn to black.
-  virtual void clear() = 0;
+  /// Shows the frame: a black window with the frame's cells painted over it in order,
+  /// each with its top-left corner at its (column, row) of the window.
+  virtual void present(const CellFrame &frame) = 0;
   /// Whether a key held down sends its press again and again.
   virtual void setKeyRepeatEnabled(bool enabled) = 0;
   /// The input that belongs to this window.

@@ -11,8 +11,9 @@ namespace zv {
 namespace {
 
 // ALSA, under the audio library, writes its complaints straight to the terminal; they go
-// the way of SFML's own, marked as ALSA's.
-void logAlsaError(const char *, int, const char *, int, const char *format, ...) {
+// the way of SFML's own, marked as ALSA's. Its format is ALSA's printf format.
+__attribute__((format(printf, 5, 6))) void logAlsaError(const char *, int, const char *, int,
+                                                        const char *format, ...) {
   char text[512];
   va_list args;
   va_start(args, format);

@@ -1,5 +1,6 @@
-/* Preloaded into an AddressSanitizer build of the game by the window tests: dlclose does
- * nothing, so every shared object stays mapped until the process ends.
+/* Preloaded into a sanitizer build of the game by the window tests: dlclose does nothing,
+ * so every shared object stays mapped until the process ends. (ThreadSanitizer stops a
+ * program that unloads a library its suppressions name, as they name this driver.)
  *
  * Mesa's software rasteriser (swrast_dri.so) keeps a few small blocks for the life of
  * the X display and is unloaded when the display closes at exit, before LeakSanitizer

@@ -198,21 +198,23 @@ zv_make_run_copy() {
   done
 }
 
-# An AddressSanitizer build of the game (linked with libasan) runs with lib/keep-modules.c
-# preloaded after the sanitizer's runtime, so that the OpenGL driver is not unloaded before
-# LeakSanitizer looks (see that file). Sets ZV_PRELOAD to the LD_PRELOAD value, or empty.
-zv__asan_preload() {
+# An AddressSanitizer or ThreadSanitizer build of the game (linked with libasan or
+# libtsan) runs with lib/keep-modules.c preloaded after the sanitizer's runtime, so that
+# the OpenGL driver is not unloaded before LeakSanitizer looks (see that file), nor while
+# ThreadSanitizer's suppressions still name it. Sets ZV_PRELOAD to the LD_PRELOAD value,
+# or empty.
+zv__sanitizer_preload() {
   [[ $ZV_PRELOAD == unset ]] || return 0
   ZV_PRELOAD=
   [[ -z $ZV_WINE ]] || return 0
-  local asan
-  asan=$(ldd "$ZV_BINARY" 2>/dev/null | awk '$1 ~ /^libasan\.so/ { print $3; exit }')
-  [[ -n $asan ]] || return 0
+  local runtime
+  runtime=$(ldd "$ZV_BINARY" 2>/dev/null | awk '$1 ~ /^lib[at]san\.so/ { print $3; exit }')
+  [[ -n $runtime ]] || return 0
   zv__need cc
   cc -shared -fPIC -O1 -o "$ZV_TMP/keep-modules.so" "$ZV_LIB_DIR/keep-modules.c" ||
     zv_fail "could not build keep-modules.so"
-  ZV_PRELOAD="$asan $ZV_TMP/keep-modules.so"
-  zv_note "AddressSanitizer build: the OpenGL driver stays loaded until exit"
+  ZV_PRELOAD="$runtime $ZV_TMP/keep-modules.so"
+  zv_note "sanitizer build: the OpenGL driver stays loaded until exit"
 }
 
 # zv_start_game [NAME=VALUE...]: starts the game in its run copy (made if there is none
@@ -222,7 +224,7 @@ zv__asan_preload() {
 zv_start_game() {
   [[ -n $ZV_RUN ]] || zv_make_run_copy
   [[ -z $ZV_GAME_PID ]] || zv_fail "the game was started twice"
-  zv__asan_preload
+  zv__sanitizer_preload
   local preload=()
   [[ -z $ZV_PRELOAD ]] || preload=("LD_PRELOAD=$ZV_PRELOAD")
   (cd "$ZV_RUN" && exec env "$@" "${preload[@]}" "${ZV_LAUNCHER[@]}" "./$ZV_GAME_NAME" "${ZV_GAME_ARGS[@]}") >"$ZV_RUN/game.out" 2>&1 </dev/null &

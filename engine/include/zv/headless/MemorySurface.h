@@ -1,7 +1,7 @@
 #pragma once
 /// \file
-/// A window in memory, one cell per character, that tests read back as rows of text and
-/// colours: the last frame shown, as the player would have seen it.
+/// A window in memory that keeps the last frame shown, for tests to read back as rows of
+/// text and colours, as the player would have seen it.
 
 #include <zv/Surface.h>
 
@@ -11,8 +11,8 @@ namespace zv {
 
 class InputSource;
 
-/// A surface that keeps its cells in memory: the frame being drawn and the frame last
-/// shown, one character and colour a cell, for tests to read back. Its own input is
+/// A surface that keeps the last frame it was handed, and reads it, or any frame of the
+/// display, as a grid of whole cells: one character and colour a cell. Its own input is
 /// idle, nothing pressed and no event: a test or a replay gives the engine its input.
 class MemorySurface : public Surface {
 public:
@@ -26,9 +26,7 @@ public:
   bool isOpen() const override { return opened; }
   void close() override { opened = false; }
   bool loadFont(const std::string &fileName) override;
-  void drawCell(float column, float row, char character, Color color, bool noBackground) override;
-  void display() override;
-  void clear() override;
+  void present(const CellFrame &frame) override;
   void setKeyRepeatEnabled(bool enabled) override { keyRepeat = enabled; }
   std::unique_ptr<InputSource> makeInput() override;
 
@@ -44,22 +42,27 @@ public:
   int getRows() const { return rows; }
   /// How many frames were shown.
   int getFramesShown() const { return framesShown; }
-  /// How many cells were drawn, over every frame.
+  /// How many cells were drawn, over every frame shown.
   int getCellsDrawn() const { return cellsDrawn; }
+  /// The frame last shown, every cell as it was drawn.
+  const CellFrame &getFrame() const { return frame; }
 
   /// Row y of the frame last shown, as text; empty outside the window.
   std::string row(int y) const;
   /// A cell of the frame last shown; a blank one outside the window.
   Cell cell(int x, int y) const;
-  /// Row y of the frame being drawn, not yet shown.
-  std::string pendingRow(int y) const;
-  /// A cell of the frame being drawn, not yet shown.
-  Cell pendingCell(int x, int y) const;
+  /// Row y of another frame (the display's, not yet shown) as this window would show it.
+  std::string rowOf(const CellFrame &other, int y) const;
+  /// A cell of another frame as this window would show it.
+  Cell cellOf(const CellFrame &other, int x, int y) const;
   /// Whether some row of the frame last shown contains the text.
   bool shows(const std::string &text) const;
 
 private:
-  static std::string rowOf(const std::vector<Cell> &cells, int columns, int y);
+  // The frame as whole cells, row after row: a character lies in the cell its top-left
+  // corner falls in, and the last one drawn there shows.
+  std::vector<Cell> gridOf(const CellFrame &other) const;
+  std::string textOf(const std::vector<Cell> &grid, int y) const;
 
   bool opened = false;
   bool openFails = false;
@@ -69,7 +72,7 @@ private:
   int rows = 0;
   int framesShown = 0;
   int cellsDrawn = 0;
-  std::vector<Cell> back;
+  CellFrame frame;
   std::vector<Cell> shown;
 };
 

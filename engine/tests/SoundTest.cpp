@@ -27,14 +27,13 @@ using namespace zv;
 
 namespace {
 
-const char GUN[] = "sounds/MachineGun.wav";
-const char LASER[] = "sounds/Laser.wav";
+const char GUN[] = "sounds/Shot.wav";
+const char LASER[] = "sounds/Zap.wav";
 
-// The engine on its doubles, with the game's three sounds from the run directory in its
-// own.
+// The engine on its doubles, with the tests' three sounds in its own directory.
 TestEngine::Options withSounds() {
   TestEngine::Options options;
-  options.copyIn = {runPath("sounds")};
+  options.copyIn = {dataPath("sounds")};
   return options;
 }
 
@@ -141,11 +140,11 @@ protected:
   static void SetUpTestSuite() { setenv("ALSOFT_DRIVERS", "null", 0); }
 };
 
-TEST_F(SfmlSound, DecodesTheGamesSoundsAndCountsItsVoices) {
+TEST_F(SfmlSound, DecodesSoundsAndCountsItsVoices) {
   const std::unique_ptr<SoundDevice> device = makeSfmlSoundDevice();
   std::vector<std::unique_ptr<Voice>> voices;
-  for (const char *file : {GUN, "sounds/Rocket.wav", LASER}) {
-    voices.push_back(device->load(runPath(file)));
+  for (const char *file : {GUN, "sounds/Blast.wav", LASER}) {
+    voices.push_back(device->load(dataPath(file)));
     ASSERT_NE(voices.back(), nullptr) << file;
     voices.back()->play();
     voices.back()->play();
@@ -171,7 +170,7 @@ TEST_F(SfmlSound, IsTheDeviceInUseWhenNoneIsInstalled) {
   SoundDevice &inUse = SoundDevice::get();
   const int before = inUse.getVoiceCount();
   Sound sound;
-  ASSERT_EQ(sound.loadSound(runPath(GUN)), 0);
+  ASSERT_EQ(sound.loadSound(dataPath(GUN)), 0);
   EXPECT_EQ(inUse.getVoiceCount(), before + 1);
   sound.play();
   EXPECT_EQ(&SoundDevice::get(), &inUse);

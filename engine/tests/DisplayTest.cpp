@@ -32,14 +32,9 @@ using namespace zv;
 
 namespace {
 
-struct DrawnCell {
-  float x, y; // cells of the window
-  char character;
-  int color;
-  bool noBackground;
-};
+using DrawnCell = CellFrame::Cell;
 
-// The memory window, with every cell drawn written down at its exact position.
+// The memory window, with the fonts it was asked to load.
 class RecordingSurface : public MemorySurface {
 public:
   bool open(int across, int down, const std::string &windowTitle) override {
@@ -52,16 +47,10 @@ public:
     fonts.push_back(fileName);
     return fontLoads;
   }
-  void drawCell(float x, float y, char character, Color color, bool noBackground) override {
-    cells.push_back({x, y, character, static_cast<int>(color), noBackground});
-    MemorySurface::drawCell(x, y, character, color, noBackground);
-  }
-
   int opens = 0;
   int openedColumns = 0, openedRows = 0;
   bool fontLoads = true;
   std::vector<std::string> fonts;
-  std::vector<DrawnCell> cells;
 };
 
 // The engine on a 960 x 600 desktop, drawing into a recording window.
@@ -89,8 +78,17 @@ protected:
     return std::vector<std::string>(mark.base(), lines.end());
   }
 
+  // The cells of the display's frame drawn since forget(), at their exact places.
+  std::vector<DrawnCell> drawn() const {
+    const std::vector<DrawnCell> &all = display.getFrame().getCells();
+    return std::vector<DrawnCell>(all.begin() + static_cast<long>(std::min(seen, all.size())),
+                                  all.end());
+  }
+  void forget() { seen = display.getFrame().size(); }
+
   TestEngine engine;
   DisplayManager &display = DisplayManager::getInstance();
+  size_t seen = 0;
   RecordingSurface *screen = nullptr;
   int started = -1;
   std::string said; // what the start-up wrote on standard error
@@ -207,19 +205,19 @@ TEST_F(DisplayTest, StringsStartWhereTheirJustificationSays) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text + " " + std::to_string(c.justification));
-    screen->cells.clear();
+    forget();
     EXPECT_EQ(display.drawString(Vector(10, 3), c.text, c.justification, RED, false), 0);
-    ASSERT_EQ(screen->cells.size(), c.text.size());
+    ASSERT_EQ(drawn().size(), c.text.size());
     for (size_t i = 0; i < c.text.size(); ++i) {
-      EXPECT_FLOAT_EQ(screen->cells[i].x, c.firstCell + static_cast<float>(i));
-      EXPECT_FLOAT_EQ(screen->cells[i].y, 3);
-      EXPECT_EQ(screen->cells[i].character, c.text[i]);
-      EXPECT_EQ(screen->cells[i].color, RED);
+      EXPECT_FLOAT_EQ(drawn()[i].column, c.firstCell + static_cast<float>(i));
+      EXPECT_FLOAT_EQ(drawn()[i].row, 3);
+      EXPECT_EQ(drawn()[i].character, c.text[i]);
+      EXPECT_EQ(drawn()[i].color, RED);
     }
   }
-  screen->cells.clear();
+  forget();
   EXPECT_EQ(display.drawString(Vector(10, 3), "", CENTER_JUSTIFIED, RED, false), 0);
-  EXPECT_TRUE(screen->cells.empty());
+  EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(DisplayTest, FramesAreDrawnRowByRowAndCentredByHalfTheirSize) {
@@ -258,14 +256,14 @@ TEST_F(DisplayTest, FramesAreDrawnRowByRowAndCentredByHalfTheirSize) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    screen->cells.clear();
+    forget();
     EXPECT_EQ(display.drawFrame(c.where, c.frame, c.centered, BLUE, '0', false), 0);
-    ASSERT_EQ(screen->cells.size(), c.cells.size());
+    ASSERT_EQ(drawn().size(), c.cells.size());
     for (size_t i = 0; i < c.cells.size(); ++i) {
-      EXPECT_FLOAT_EQ(screen->cells[i].x, c.cells[i].x) << i;
-      EXPECT_FLOAT_EQ(screen->cells[i].y, c.cells[i].y) << i;
-      EXPECT_EQ(screen->cells[i].character, c.cells[i].character);
-      EXPECT_EQ(screen->cells[i].color, BLUE);
+      EXPECT_FLOAT_EQ(drawn()[i].column, c.cells[i].x) << i;
+      EXPECT_FLOAT_EQ(drawn()[i].row, c.cells[i].y) << i;
+      EXPECT_EQ(drawn()[i].character, c.cells[i].character);
+      EXPECT_EQ(drawn()[i].color, BLUE);
     }
   }
 }
@@ -287,17 +285,18 @@ TEST_F(DisplayTest, TheTransparentCharacterLeavesTheCellBelowUntouched) {
     SCOPED_TRACE(c.frame + " without '" + c.transparency + "'");
     display.swapBuffers();
     ASSERT_EQ(display.drawString(Vector(0, 5), "XXX", LEFT_JUSTIFIED, GREEN, false), 0);
-    screen->cells.clear();
+    forget();
     EXPECT_EQ(
         display.drawFrame(Vector(0, 5), Frame(3, 1, c.frame), false, RED, c.transparency, false),
         0);
-    std::string drawn;
-    for (const DrawnCell &cell : screen->cells)
-      drawn += cell.character;
-    EXPECT_EQ(drawn, c.drawn);
-    EXPECT_EQ(screen->pendingRow(5).substr(0, 3), c.row);
+    std::string characters;
+    for (const DrawnCell &cell : drawn())
+      characters += cell.character;
+    EXPECT_EQ(characters, c.drawn);
+    EXPECT_EQ(screen->rowOf(display.getFrame(), 5).substr(0, 3), c.row);
     for (int x = 0; x < 3; ++x)
-      EXPECT_EQ(screen->pendingCell(x, 5).color, c.row[static_cast<size_t>(x)] == 'X' ? GREEN : RED)
+      EXPECT_EQ(screen->cellOf(display.getFrame(), x, 5).color,
+                c.row[static_cast<size_t>(x)] == 'X' ? GREEN : RED)
           << x;
   }
 }
@@ -334,13 +333,13 @@ TEST_F(DisplayTest, AnyColourValueReachesTheWindowToBeDrawnWhite) {
     Object *object = new Object;
     object->setSprite(&sprite);
     object->setPosition(Vector(1, 1));
-    screen->cells.clear();
+    forget();
     ASSERT_EQ(display.drawCh(Vector(1, 1), '*', color, false), 0);
     object->draw();
-    ASSERT_EQ(screen->cells.size(), 2u);
-    for (const DrawnCell &cell : screen->cells) {
-      EXPECT_EQ(cell.color, value);
-      EXPECT_EQ(toSfmlColor(static_cast<Color>(cell.color)), sf::Color::White);
+    ASSERT_EQ(drawn().size(), 2u);
+    for (const DrawnCell &cell : drawn()) {
+      EXPECT_EQ(cell.color, CellColor(WHITE));
+      EXPECT_EQ(toSfmlColor(cell.color), sf::Color::White);
     }
     delete object;
   }
@@ -360,11 +359,11 @@ TEST_F(DisplayTest, PositionsAreTakenRelativeToTheViewsCorner) {
       };
   for (const Case &c : cases) {
     WorldManager::getInstance().setView(Box(c.corner, c.corner + Vector(64, 24)));
-    screen->cells.clear();
+    forget();
     ASSERT_EQ(display.drawCh(c.where, 'v', WHITE, false), 0);
-    ASSERT_EQ(screen->cells.size(), 1u);
-    EXPECT_FLOAT_EQ(screen->cells[0].x, c.x);
-    EXPECT_FLOAT_EQ(screen->cells[0].y, c.y);
+    ASSERT_EQ(drawn().size(), 1u);
+    EXPECT_FLOAT_EQ(drawn()[0].column, c.x);
+    EXPECT_FLOAT_EQ(drawn()[0].row, c.y);
   }
 }
 
@@ -395,10 +394,10 @@ TEST_F(DisplayTest, TheNoBackgroundFlagReachesTheWindowFromEveryDrawingCall) {
   for (const Case &c : cases) {
     for (bool flag : {true, false}) {
       SCOPED_TRACE(std::string(c.name) + (flag ? " with the flag" : " without it"));
-      screen->cells.clear();
+      forget();
       c.draw(flag);
-      ASSERT_EQ(screen->cells.size(), 1u);
-      EXPECT_EQ(screen->cells[0].noBackground, flag);
+      ASSERT_EQ(drawn().size(), 1u);
+      EXPECT_EQ(drawn()[0].noBackground, flag);
     }
   }
 }
@@ -409,7 +408,7 @@ TEST_F(DisplayTest, SwapShowsTheFrameAndStartsTheNextOneBlank) {
   EXPECT_EQ(display.swapBuffers(), 0);
   EXPECT_EQ(screen->cell(2, 1).character, 'Q');
   EXPECT_EQ(screen->cell(2, 1).color, YELLOW);
-  EXPECT_EQ(screen->pendingCell(2, 1).character, ' ');
+  EXPECT_EQ(screen->cellOf(display.getFrame(), 2, 1).character, ' ');
   EXPECT_EQ(display.swapBuffers(), 0);
   EXPECT_EQ(screen->cell(2, 1).character, ' ');
 }
@@ -459,11 +458,11 @@ TEST_F(DisplayTest, DrawingWithoutAWindowFailsAndSaysSo) {
     SCOPED_TRACE(c.name);
     if (!c.windowOpen)
       display.shutDown();
-    screen->cells.clear();
+    forget();
     int result = 0;
     EXPECT_EQ(linesOf([&] { result = c.call(); }), c.lines);
     EXPECT_EQ(result, -1);
-    EXPECT_TRUE(screen->cells.empty());
+    EXPECT_TRUE(drawn().empty());
   }
 }
 
@@ -483,9 +482,9 @@ TEST_F(DisplayTest, OnlyCellsThatCanShowAreHandedToTheWindow) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(::testing::Message() << c.where.x << ", " << c.where.y);
-    screen->cells.clear();
+    forget();
     EXPECT_EQ(display.drawCh(c.where, 'e', WHITE, false), 0);
-    EXPECT_EQ(screen->cells.size(), c.handed ? 1u : 0u);
+    EXPECT_EQ(drawn().size(), c.handed ? 1u : 0u);
   }
 }
 
@@ -509,19 +508,19 @@ TEST_F(DisplayTest, AHugeFrameVisitsOnlyItsVisibleCells) {
                         Case{"centred far to the right", {static_cast<float>(width) / 2, 5}, true},
                         Case{"from far left", {-1.0e6f, 10}, false}}) {
     SCOPED_TRACE(c.name);
-    screen->cells.clear();
     display.swapBuffers();
+    forget();
     EXPECT_EQ(display.drawFrame(c.where, frame, c.centered, GREEN, '0', false), 0);
-    EXPECT_LE(screen->cells.size(), static_cast<size_t>((64 + 4) * height));
-    for (const DrawnCell &cell : screen->cells)
-      EXPECT_TRUE(display.cellShows(cell.x, cell.y)) << cell.x << ", " << cell.y;
+    EXPECT_LE(drawn().size(), static_cast<size_t>((64 + 4) * height));
+    for (const DrawnCell &cell : drawn())
+      EXPECT_TRUE(display.cellShows(cell.column, cell.row)) << cell.column << ", " << cell.row;
   }
   // The frame's own first cells, drawn at the window's corner, read as they should.
-  screen->cells.clear();
   display.swapBuffers();
+  forget();
   ASSERT_EQ(display.drawFrame(Vector(0, 0), frame, false, GREEN, '0', false), 0);
-  EXPECT_EQ(screen->cells.size(), static_cast<size_t>(66 * height));
-  EXPECT_EQ(screen->pendingRow(1).substr(0, 5), "stuvw");
+  EXPECT_EQ(drawn().size(), static_cast<size_t>(66 * height));
+  EXPECT_EQ(screen->rowOf(display.getFrame(), 1).substr(0, 5), "stuvw");
 }
 
 // Strings longer than the window are cut to what it shows, wherever they start.
@@ -529,11 +528,11 @@ TEST_F(DisplayTest, ALongStringVisitsOnlyItsVisibleCharacters) {
   const std::string text(10000000, 'z');
   for (float start : {0.0f, -5000.0f, 60.0f}) {
     SCOPED_TRACE(start);
-    screen->cells.clear();
+    forget();
     EXPECT_EQ(display.drawString(Vector(start, 2), text, LEFT_JUSTIFIED, CYAN, true), 0);
-    EXPECT_LE(screen->cells.size(), 68u);
-    EXPECT_FALSE(screen->cells.empty());
-    for (const DrawnCell &cell : screen->cells)
-      EXPECT_TRUE(display.cellShows(cell.x, cell.y)) << cell.x;
+    EXPECT_LE(drawn().size(), 68u);
+    EXPECT_FALSE(drawn().empty());
+    for (const DrawnCell &cell : drawn())
+      EXPECT_TRUE(display.cellShows(cell.column, cell.row)) << cell.column;
   }
 }

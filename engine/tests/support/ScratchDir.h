@@ -25,6 +25,5 @@ private:
 std::vector<std::string> readLogMessages();
 // The whole log file as it stands on disk.
 std::string readLogFile();
-// Path of a file of the source tree, and of the staged run directory.
-std::string sourcePath(const std::string &relative);
-std::string runPath(const std::string &relative);
+// Path of a file of the engine tests' own data (engine/tests/data).
+std::string dataPath(const std::string &relative);

@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -215,7 +216,7 @@ TEST_F(SpriteFileTest, EachFileGivesItsSpriteOrItsMessages) {
     ASSERT_EQ(sprite->getFrameCount(), static_cast<int>(c.frames.size()));
     for (int i = 0; i < sprite->getFrameCount(); ++i) {
       const Frame frame = sprite->getFrame(i);
-      EXPECT_EQ(frame.getString(), c.frames[i]);
+      EXPECT_EQ(frame.getString(), c.frames[static_cast<std::size_t>(i)]);
       EXPECT_EQ(frame.getWidth(), sprite->getWidth());
       EXPECT_EQ(frame.getHeight(), sprite->getHeight());
     }

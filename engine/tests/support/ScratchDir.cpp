@@ -49,10 +49,6 @@ std::vector<std::string> readLogMessages() {
   return lines;
 }
 
-std::string sourcePath(const std::string &relative) {
-  return std::string(ZV_SOURCE_DIR) + "/" + relative;
-}
-
-std::string runPath(const std::string &relative) {
-  return std::string(ZV_RUN_DIR) + "/" + relative;
+std::string dataPath(const std::string &relative) {
+  return std::string(ZV_TEST_DATA_DIR) + "/" + relative;
 }

@@ -78,8 +78,8 @@ TEST(Headless, SoundsPlayNowhereOnVoicesThatOutliveTheDevice) {
   GameManager::getInstance().shutDown();
 
   auto device = std::make_unique<SilentSound>();
-  std::unique_ptr<Voice> gun = device->load(runPath("sounds/MachineGun.wav"));
-  std::unique_ptr<Voice> laser = device->load(runPath("sounds/Laser.wav"));
+  std::unique_ptr<Voice> gun = device->load(dataPath("sounds/Shot.wav"));
+  std::unique_ptr<Voice> laser = device->load(dataPath("sounds/Zap.wav"));
   ASSERT_TRUE(gun && laser);
   EXPECT_EQ(device->getVoiceCount(), 2);
   gun->play();

@@ -283,7 +283,8 @@ TEST(PointerCells, PixelsAreTurnedIntoFractionalCells) {
       {700, 540, 350, 270, 23, 10.5f},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(std::to_string(c.desktopWidth) + " wide, pixel " + at(c.x, c.y));
+    SCOPED_TRACE(std::to_string(c.desktopWidth) + " wide, pixel " + std::to_string(c.x) + "," +
+                 std::to_string(c.y));
     TestEngine engine(TestEngine::Options{c.desktopWidth, c.desktopHeight, "", {}, true});
     Listener *listener = new Listener;
     engine.input().queuePointerMove(c.x, c.y);

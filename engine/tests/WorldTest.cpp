@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -85,11 +86,12 @@ public:
 // A sprite of 1 x 1 frames, one per character of the text.
 std::unique_ptr<Sprite> spriteOf(const std::string &frames, int width = 1, int height = 1) {
   const int count = static_cast<int>(frames.size()) / (width * height);
+  const auto frameSize = static_cast<std::size_t>(width * height);
   auto sprite = std::make_unique<Sprite>(count);
   sprite->setWidth(width);
   sprite->setHeight(height);
-  for (int i = 0; i < count; ++i)
-    sprite->addFrame(Frame(width, height, frames.substr(i * width * height, width * height)));
+  for (std::size_t start = 0; start + frameSize <= frames.size(); start += frameSize)
+    sprite->addFrame(Frame(width, height, frames.substr(start, frameSize)));
   return sprite;
 }
 
@@ -184,9 +186,9 @@ TEST_F(WorldTest, ASpriteRestartsTheAnimationAndCentresTheBoxOnThePosition) {
     object->setSprite(nullptr);
     EXPECT_EQ(object->getBox().corner, c.box.corner);
     EXPECT_EQ(object->getSpriteIndex(), 0);
-    const int drawn = engine.surface().getCellsDrawn();
+    const size_t drawn = DisplayManager::getInstance().getFrame().size();
     object->draw();
-    EXPECT_EQ(engine.surface().getCellsDrawn(), drawn);
+    EXPECT_EQ(DisplayManager::getInstance().getFrame().size(), drawn);
   }
 }
 
@@ -211,9 +213,9 @@ TEST_F(WorldTest, EachFrameIsShownForSlowdownDrawsInTurn) {
     object->setSpriteIndex(c.startIndex);
     std::string shown;
     for (size_t i = 0; i < c.shown.size(); ++i) {
-      engine.surface().clear();
+      DisplayManager::getInstance().swapBuffers();
       object->draw();
-      shown += engine.surface().pendingCell(5, 5).character;
+      shown += engine.surface().cellOf(DisplayManager::getInstance().getFrame(), 5, 5).character;
     }
     EXPECT_EQ(shown, c.shown);
     delete object;
@@ -689,7 +691,7 @@ TEST_F(WorldTest, TheHigherLayerCoversTheLowerOnScreen) {
   second->setAltitude(1);
   second->setPosition(Vector(4, 4));
   world.draw();
-  EXPECT_EQ(engine.surface().pendingCell(4, 4).character, 'H');
+  EXPECT_EQ(engine.surface().cellOf(DisplayManager::getInstance().getFrame(), 4, 4).character, 'H');
 }
 
 TEST_F(WorldTest, OnlyObjectsWhoseBoxMeetsTheViewAreDrawnButViewObjectsAlways) {

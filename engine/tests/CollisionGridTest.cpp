@@ -90,7 +90,10 @@ TEST(CollisionGrid, AnswersAsAScanOfTheWholeWorldThroughRandomChanges) {
   std::uniform_int_distribution<int> coordinate(-40, 120);
   std::uniform_int_distribution<int> size(0, 12);
   std::uniform_int_distribution<int> action(0, 9);
-  const auto place = [&] { return Vector(coordinate(random) * 0.5f, coordinate(random) * 0.5f); };
+  const auto place = [&] {
+    return Vector(static_cast<float>(coordinate(random)) * 0.5f,
+                  static_cast<float>(coordinate(random)) * 0.5f);
+  };
   std::vector<Object *> alive;
   for (int round = 0; round < 4000; ++round) {
     switch (alive.empty() ? 0 : action(random)) {
@@ -106,7 +109,8 @@ TEST(CollisionGrid, AnswersAsAScanOfTheWholeWorldThroughRandomChanges) {
       break;
     }
     case 3: {
-      const float w = size(random) * 0.5f, h = size(random) * 0.5f;
+      const float w = static_cast<float>(size(random)) * 0.5f,
+                  h = static_cast<float>(size(random)) * 0.5f;
       alive[random() % alive.size()]->setBox(Box(Vector(-w / 2, -h / 2), Vector(w / 2, h / 2)));
       break;
     }
@@ -192,16 +196,18 @@ TEST(CollisionGrid, AnswersAsAScanWhileObjectsWalkInSmallSteps) {
   std::vector<Object *> walkers;
   for (int i = 0; i < 60; ++i) {
     Object *walker = new Object;
-    const float w = size(random) * 0.5f, h = size(random) * 0.5f;
+    const float w = static_cast<float>(size(random)) * 0.5f,
+                h = static_cast<float>(size(random)) * 0.5f;
     walker->setBox(Box(Vector(-w / 2, -h / 2), Vector(w / 2, h / 2)));
     walker->setSolidness(i % 2 ? SOFT : HARD);
-    walker->setPosition(Vector(coordinate(random) * 0.5f, coordinate(random) * 0.5f));
+    walker->setPosition(Vector(static_cast<float>(coordinate(random)) * 0.5f,
+                               static_cast<float>(coordinate(random)) * 0.5f));
     walkers.push_back(walker);
   }
   for (int round = 0; round < 4000; ++round) {
     Object *mover = walkers[random() % walkers.size()];
-    const Vector where =
-        mover->getPosition() + Vector(step(random) * 0.125f, step(random) * 0.125f);
+    const Vector where = mover->getPosition() + Vector(static_cast<float>(step(random)) * 0.125f,
+                                                       static_cast<float>(step(random)) * 0.125f);
     expectSame(scanWholeWorld(mover, where), world.getCollisions(mover, where));
     // A hard walker stops at another hard one, and moves no box.
     world.moveObject(mover, where);

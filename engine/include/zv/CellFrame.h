@@ -1,0 +1,98 @@
+#pragma once
+/// \file
+/// Every cell the display drew in one pass, in drawing order: the picture a surface is
+/// handed whole to show.
+
+#include <zv/ValueTypes.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zv {
+
+/// The colour a cell's character is drawn in, as red, green and blue of 0 to 255. The
+/// eight named colours are made from their names, each the pure colour it has always
+/// been drawn in; a surface draws the three components and never looks at a name.
+class CellColor {
+public:
+  /// White, the colour of sprites that set none.
+  constexpr CellColor() = default;
+  /// One of the eight named colours; any other value is white.
+  constexpr CellColor(Color named)
+      : red(full(named == RED || named == YELLOW || named == MAGENTA || isWhite(named))),
+        green(full(named == GREEN || named == YELLOW || named == CYAN || isWhite(named))),
+        blue(full(named == BLUE || named == MAGENTA || named == CYAN || isWhite(named))) {}
+
+  /// Red, 0 to 255.
+  constexpr std::uint8_t getRed() const { return red; }
+  /// Green, 0 to 255.
+  constexpr std::uint8_t getGreen() const { return green; }
+  /// Blue, 0 to 255.
+  constexpr std::uint8_t getBlue() const { return blue; }
+  /// The named colour of these components; white for any other.
+  Color getNamed() const;
+
+  /// Whether the two are the same colour.
+  constexpr bool operator==(const CellColor &other) const {
+    return red == other.red && green == other.green && blue == other.blue;
+  }
+  /// Whether the two are different colours.
+  constexpr bool operator!=(const CellColor &other) const { return !(*this == other); }
+
+private:
+  static constexpr bool isWhite(Color named) { return named < BLACK || named > CYAN; }
+  static constexpr std::uint8_t full(bool on) { return on ? std::uint8_t{255} : std::uint8_t{0}; }
+
+  std::uint8_t red = 255;
+  std::uint8_t green = 255;
+  std::uint8_t blue = 255;
+};
+
+/// The cells drawn in one pass, in the order they were drawn: a later cell is painted
+/// over an earlier one where they meet.
+class CellFrame {
+public:
+  /// One character drawn.
+  struct Cell {
+    float column = 0;     ///< The cell's left edge in cells of the window, fractional.
+    float row = 0;        ///< Its top edge in cells of the window, fractional.
+    char character = ' '; ///< The character.
+    CellColor color;      ///< The character's colour.
+    /// Whether the character is drawn straight over what is there; otherwise its cell is
+    /// painted black first.
+    bool noBackground = false;
+
+    /// Whether the two are the same cell drawn the same way.
+    bool operator==(const Cell &other) const {
+      return column == other.column && row == other.row && character == other.character &&
+             color == other.color && noBackground == other.noBackground;
+    }
+  };
+
+  /// Adds a cell drawn after every cell added so far.
+  void add(const Cell &cell) { cells.push_back(cell); }
+  /// Empties the frame, keeping its room for the next pass's cells.
+  void clear() { cells.clear(); }
+
+  /// The cells in drawing order.
+  const std::vector<Cell> &getCells() const { return cells; }
+  /// How many cells were drawn.
+  std::size_t size() const { return cells.size(); }
+  /// Whether no cell was drawn.
+  bool empty() const { return cells.empty(); }
+  /// The first cell drawn.
+  std::vector<Cell>::const_iterator begin() const { return cells.begin(); }
+  /// Past the last cell drawn.
+  std::vector<Cell>::const_iterator end() const { return cells.end(); }
+
+  /// Whether the two frames draw the same picture: the same cells in the same order.
+  bool operator==(const CellFrame &other) const { return cells == other.cells; }
+  /// Whether the two frames differ in some cell or in their order.
+  bool operator!=(const CellFrame &other) const { return !(*this == other); }
+
+private:
+  std::vector<Cell> cells;
+};
+
+} // namespace zv

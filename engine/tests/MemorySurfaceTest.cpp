@@ -1,0 +1,95 @@
+// The memory window: the frame it was handed kept whole, and read back as rows of whole
+// cells, the last character drawn in a cell showing, as the player would see it.
+
+#include <zv/CellFrame.h>
+#include <zv/headless/MemorySurface.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace zv;
+
+namespace {
+
+CellFrame frameOf(const std::vector<CellFrame::Cell> &cells) {
+  CellFrame frame;
+  for (const CellFrame::Cell &cell : cells)
+    frame.add(cell);
+  return frame;
+}
+
+TEST(MemorySurface, ReadsAFrameAsRowsOfWholeCells) {
+  struct Case {
+    std::string name;
+    std::vector<CellFrame::Cell> cells;
+    std::string top, bottom; // the two rows of a window of 5 x 2 cells
+    Color second;            // the colour of the top row's second cell
+  };
+  const std::vector<Case> cases = {
+      {"one cell", {{1, 0, 'a', RED, false}}, " a   ", "     ", RED},
+      {"a half cell across, in the cell of its left half",
+       {{1.5f, 0, 'a', RED, false}, {3.99f, 1.5f, 'b', GREEN, false}},
+       " a   ",
+       "   b ",
+       RED},
+      {"the last of two in a cell",
+       {{1, 0, 'a', RED, false}, {1, 0, 'b', GREEN, true}},
+       " b   ",
+       "     ",
+       GREEN},
+      {"a blank over it, without a background, leaves it",
+       {{1, 0, 'a', RED, false}, {1, 0, ' ', GREEN, true}},
+       " a   ",
+       "     ",
+       RED},
+      {"a blank with a background paints it out",
+       {{1, 0, 'a', RED, false}, {1, 0, ' ', GREEN, false}},
+       "     ",
+       "     ",
+       GREEN},
+      {"cells outside the window, none",
+       {{-0.5f, 0, 'a', RED, false},
+        {5, 0, 'b', RED, false},
+        {0, 2, 'c', RED, false},
+        {0, -1, 'd', RED, false}},
+       "     ",
+       "     ",
+       BLACK},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    MemorySurface surface;
+    ASSERT_TRUE(surface.open(5, 2, "cells"));
+    const CellFrame frame = frameOf(c.cells);
+    // Read before it is shown, as the display's frame of this pass is read.
+    EXPECT_EQ(surface.rowOf(frame, 0), c.top);
+    EXPECT_EQ(surface.row(0), "     ");
+    surface.present(frame);
+    EXPECT_TRUE(surface.getFrame() == frame);
+    EXPECT_EQ(surface.row(0), c.top);
+    EXPECT_EQ(surface.row(1), c.bottom);
+    EXPECT_EQ(surface.rowOf(frame, 1), c.bottom);
+    EXPECT_EQ(surface.cell(1, 0).color, c.second);
+    EXPECT_EQ(surface.cellOf(frame, 1, 0).color, c.second);
+    EXPECT_EQ(surface.getCellsDrawn(), static_cast<int>(c.cells.size()));
+  }
+}
+
+TEST(MemorySurface, OutsideTheWindowARowIsEmptyAndACellBlank) {
+  MemorySurface surface;
+  ASSERT_TRUE(surface.open(3, 1, "cells"));
+  surface.present(frameOf({{0, 0, 'x', CYAN, false}}));
+  for (int y : {-1, 1})
+    EXPECT_EQ(surface.row(y), "") << y;
+  for (int x : {-1, 3}) {
+    EXPECT_EQ(surface.cell(x, 0).character, ' ') << x;
+    EXPECT_EQ(surface.cell(x, 0).color, BLACK) << x;
+  }
+  EXPECT_TRUE(surface.shows("x"));
+  EXPECT_FALSE(surface.shows("xx"));
+  EXPECT_EQ(surface.getFramesShown(), 1);
+}
+
+} // namespace
