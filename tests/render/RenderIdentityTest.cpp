@@ -347,8 +347,10 @@ TEST_F(RenderIdentity, TheGameInCellsOfOtherSizes) {
     ASSERT_EQ(display.getHorizontal(), size.columns);
     ASSERT_EQ(display.getVertical(), size.rows);
     scenes.push_back(everyCell(size.columns, size.rows));
-    ASSERT_TRUE(reference.create(size.width, size.height));
-    ASSERT_TRUE(batched.create(size.width, size.height));
+    const auto across = static_cast<unsigned>(size.width);
+    const auto down = static_cast<unsigned>(size.height);
+    ASSERT_TRUE(reference.create(across, down));
+    ASSERT_TRUE(batched.create(across, down));
     const CellGeometry geometry(size.width, size.height, size.columns, size.rows);
     EXPECT_EQ(geometry.characterSize, size.characterSize);
     PerCellRenderer perCell(font, geometry);
