@@ -1,5 +1,6 @@
 // Cells of any size: the grid a window of so many pixels holds for a cell size or a count
-// of cells, the pointer's pixels turned into those cells, and the sizes refused.
+// of cells, the pointer's pixels and the testing kit's clicks by cell turned into those
+// cells, and the sizes refused.
 
 #include <zv/EventMouse.h>
 #include <zv/GameManager.h>
@@ -145,6 +146,38 @@ TEST(CellSize, ThePointerMapsToTheCellsOfEverySize) {
     for (const Vector &at : pointer->heard) {
       EXPECT_NEAR(at.x, c.cellX, 0.0001);
       EXPECT_NEAR(at.y, c.cellY, 0.0001);
+    }
+  }
+}
+
+// The testing kit's clicks by cell land in the cell asked for at every cell size: the
+// first, one inside, and the last of 120 x 40, 60 x 20 and 80 x 26 cells.
+TEST(CellSize, AClickByCellLandsInItsCellAtEverySize) {
+  struct Case {
+    const char *name;
+    CellPixels cell;
+    int columns, rows;
+  };
+  const std::vector<Case> cases = {
+      {"1x", {15, 25}, 120, 40}, {"2x", {30, 50}, 60, 20}, {"1.5x", {22.5f, 37.5f}, 80, 26}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    CellEngine run(1800, 1000, c.cell);
+    ASSERT_EQ(run.started, 0);
+    ASSERT_EQ(DisplayManager::getInstance().getHorizontal(), c.columns);
+    ASSERT_EQ(DisplayManager::getInstance().getVertical(), c.rows);
+    auto *pointer = new Pointer;
+    const int cells[][2] = {{0, 0}, {7, 3}, {c.columns - 1, c.rows - 1}};
+    for (const auto &at : cells) {
+      pointer->heard.clear();
+      run.engine.clickCell(at[0], at[1]);
+      run.engine.pass();
+      // Moved, clicked, and pressed as the tap is held for its pass.
+      ASSERT_EQ(pointer->heard.size(), 3u);
+      for (const Vector &heard : pointer->heard) {
+        EXPECT_EQ(static_cast<int>(std::floor(heard.x)), at[0]);
+        EXPECT_EQ(static_cast<int>(std::floor(heard.y)), at[1]);
+      }
     }
   }
 }
