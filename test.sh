@@ -110,6 +110,8 @@ git ls-files -z '*.cpp' '*.h' '*.hpp' '*.c' | xargs -0 clang-format --dry-run -W
 # Every shell script; the installed launcher is a POSIX sh script.
 git ls-files -z '*.sh' '*.bash' .ci/run | xargs -0 -n 4 -P "$jobs" shellcheck -x
 shellcheck -s sh packaging/zorvan.in
+# The engine's core and its backends include each other's headers in one file alone.
+tools/check-backend-includes.sh
 # clang-tidy reads the compile commands of the ci preset's configuration; the engine's
 # tests are tests, as those of the game, and not its code.
 configure ci

@@ -1,9 +1,7 @@
 #include <zv/DisplayManager.h>
 
-#include "CellGeometry.h"
 #include "Files.h"
-#include "InstalledFont.h"
-#include "SfmlSurface.h"
+#include "defaults/Defaults.h"
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
 #include <zv/Settings.h>
@@ -57,15 +55,14 @@ void DisplayManager::measure(const Settings &settings) {
       settings.cells ? settings.cells->columns : fitting(width, settings.cellPixels.width);
   verticalCells =
       settings.cells ? settings.cells->rows : fitting(height, settings.cellPixels.height);
-  const CellGeometry geometry(width, height, horizontalCells, verticalCells);
-  cellSize = Vector(geometry.cellWidth, geometry.cellHeight);
+  // Every cell an equal share of the window's pixels, as the window draws them.
+  cellSize = Vector(static_cast<float>(width) / static_cast<float>(horizontalCells),
+                    static_cast<float>(height) / static_cast<float>(verticalCells));
   // The log of a game in the default cells reads as it always has.
   if (horizontalCells != standardColumns || verticalCells != standardRows)
     LogManager::getInstance().writeLog(
-        "INFO  DisplayManager::startUp(): %d x %d cells of %.2f x %.2f pixels, characters of "
-        "size %u",
-        horizontalCells, verticalCells, static_cast<double>(cellSize.x),
-        static_cast<double>(cellSize.y), geometry.characterSize);
+        "INFO  DisplayManager::startUp(): %d x %d cells of %.2f x %.2f pixels", horizontalCells,
+        verticalCells, static_cast<double>(cellSize.x), static_cast<double>(cellSize.y));
 }
 
 bool DisplayManager::getDesktopSize(int &width, int &height) const {
@@ -90,8 +87,7 @@ bool loadFont(Surface &surface, const Settings &settings) {
   std::error_code error;
   if (!fontFile.empty() && std::filesystem::exists(fontFile, error))
     return false;
-  const std::string installed =
-      findInstalledFont(settings.fontFolders ? *settings.fontFolders : standardFontFolders());
+  const std::string installed = findDefaultFont(settings.fontFolders);
   if (installed.empty() || !surface.loadFont(installed))
     return false;
   LogManager::getInstance().writeLog(
@@ -104,6 +100,13 @@ bool loadFont(Surface &surface, const Settings &settings) {
 
 int DisplayManager::startUp() {
   return startUp(nullptr, Settings());
+}
+
+void endRunWithoutWindow() {
+  LogManager &log = LogManager::getInstance();
+  log.writeLog("Error  DisplayWindow::StartUp(): Could not create winodw");
+  log.flushNow();
+  std::_Exit(0);
 }
 
 int DisplayManager::startUp(std::unique_ptr<Surface> window, const Settings &settings) {
@@ -136,7 +139,8 @@ int DisplayManager::startUp(std::unique_ptr<Surface> window, const Settings &set
                  horizontalCells, verticalCells, horizontalPixels, verticalPixels);
     return -1;
   }
-  surface = window ? std::move(window) : std::make_unique<SfmlSurface>();
+  surface =
+      window ? std::move(window) : makeDefaultSurface(desktopFound, desktopWidth, desktopHeight);
   // Without a display the windowing library would abort the process, so it is not asked.
   const bool opened =
       desktopFound &&

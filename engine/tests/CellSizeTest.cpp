@@ -188,8 +188,7 @@ TEST(CellSize, TheLogNamesCellsOfAnotherSize) {
   {
     CellEngine run(3840, 2160, {30, 50});
     ASSERT_EQ(run.started, 0);
-    EXPECT_TRUE(logHas("INFO  DisplayManager::startUp(): 128 x 43 cells of 30.00 x 50.23 "
-                       "pixels, characters of size 60"));
+    EXPECT_TRUE(logHas("INFO  DisplayManager::startUp(): 128 x 43 cells of 30.00 x 50.23 pixels"));
   }
   CellEngine standard(1920, 1080, {});
   ASSERT_EQ(standard.started, 0);

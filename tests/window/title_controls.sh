@@ -77,7 +77,7 @@ end_game
 
 ZV_GAME_ARGS=(--cell-scale 2) ZV_CELL_SCALE=2
 start_title 3840x2160
-zv_log_has "INFO  DisplayManager::startUp(): 128 x 43 cells of 30.00 x 50.23 pixels, characters of size 60"
+zv_log_has "INFO  DisplayManager::startUp(): 128 x 43 cells of 30.00 x 50.23 pixels"
 # 128 x 43 cells, the picture centred on (64, 21.5): nothing of it is cut off by an edge.
 zv_count_cells G 0 0 $((64 - width / 2 - 1)) 42
 outside=$ZV_COUNT
