@@ -225,13 +225,19 @@ int DisplayManager::drawString(Vector where, const std::string &text, Justificat
     start = where.x - length;
   const long long count = static_cast<long long>(text.size());
   long long first = 0, last = count;
-  // Only the characters inside the window are visited; without a window the first one
-  // fails and says so.
+  // Only the characters inside the window are visited, each drawn as drawCh() draws it,
+  // the window and the view asked once for the text.
   if (hasWindow()) {
-    const float left = WorldManager::getInstance().getView().corner.x;
-    visibleRange(start - left, -MARGIN_CELLS, static_cast<float>(horizontalCells) + MARGIN_CELLS,
-                 count, first, last);
+    const Vector corner = WorldManager::getInstance().getView().corner;
+    visibleRange(start - corner.x, -MARGIN_CELLS,
+                 static_cast<float>(horizontalCells) + MARGIN_CELLS, count, first, last);
+    const float row = where.y - corner.y;
+    for (long long i = first; i < last; ++i)
+      addCell((start + static_cast<float>(i)) - corner.x, row, text[static_cast<size_t>(i)], color,
+              noBackground);
+    return 0;
   }
+  // Without a window the first character fails and says so.
   for (long long i = first; i < last; ++i) {
     const char character = text[static_cast<size_t>(i)];
     if (drawCh(Vector(start + static_cast<float>(i), where.y), character, color, noBackground) !=

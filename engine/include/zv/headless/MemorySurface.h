@@ -63,6 +63,8 @@ private:
   // corner falls in, and the last one drawn there shows.
   std::vector<Cell> gridOf(const CellFrame &other) const;
   std::string textOf(const std::vector<Cell> &grid, int y) const;
+  // The frame last shown as whole cells, made when first read: most frames are never read.
+  const std::vector<Cell> &shownGrid() const;
 
   bool opened = false;
   bool openFails = false;
@@ -73,7 +75,8 @@ private:
   int framesShown = 0;
   int cellsDrawn = 0;
   CellFrame frame;
-  std::vector<Cell> shown;
+  mutable std::vector<Cell> shown;
+  mutable bool shownMade = false;
 };
 
 } // namespace zv
