@@ -87,7 +87,7 @@ source tools/install-missing.bash
 # The build (the same list as ./play.sh), then what the tests drive the game with.
 packages=(cmake g++ make libsfml-dev libx11-dev libasound2-dev fonts-inconsolata libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind strace g++-mingw-w64-x86-64 wine wine64
-  desktop-file-utils clang-format clang-tidy shellcheck doxygen gnuplot-nox)
+  desktop-file-utils clang-format clang-tidy shellcheck doxygen libxml2-utils gnuplot-nox)
 if ((quick == 0)); then
   packages+=(clang libclang-rt-14-dev dpkg-dev file lintian)
 fi
