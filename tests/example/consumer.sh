@@ -17,7 +17,8 @@
 # screenshots in SHOT-DIR as dodge.png and snake.png. The window titled "Dodge" opens at
 # 960 x 600 and shows the score box (yellow) in its top-right corner and the player
 # (green) on its bottom rows; the one titled "Snake" opens at 960 x 600 and shows the
-# counters (yellow) in its top rows and the snake (green) on its middle row. Q ends each
+# counters (yellow) in its top rows and the snake (green) on its middle row, in cells of
+# 20 x 30 pixels. Q ends each
 # with exit code 0 and a log without errors.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -137,12 +138,13 @@ looks_right_dodge() {
   ((yellow >= 20 && green >= 10))
 }
 # The snake crawls ten cells a second from the middle of its field, 59 cells from the
-# wall ahead: the screenshot is taken long before it gets there. The counters stand in
-# the top three rows, the snake on row 12, in the middle of the window.
+# wall ahead: the screenshot is taken long before it gets there. Its cells are 20 x 30
+# pixels: the counters stand in the top three rows, the snake on row 10, in the middle of
+# the window.
 looks_right_snake() {
   local yellow green
-  yellow=$(count_colour "$1" yellow 0 0 960 75)
-  green=$(count_colour "$1" lime 0 300 960 25)
+  yellow=$(count_colour "$1" yellow 0 0 960 90)
+  green=$(count_colour "$1" lime 0 300 960 30)
   seen="$yellow yellow pixels in the counters, $green green ones on the snake's row"
   ((yellow >= 40 && green >= 10))
 }

@@ -44,6 +44,10 @@ void counter(const char *label, const char *shown, float column, zv::Justificati
 
 } // namespace
 
+void setSnakeCells(zv::Settings &settings) {
+  settings.cellPixels = zv::CellPixels{20, 30};
+}
+
 int loadSnake(const char *dataFolder) {
   zv::ResourceManager &resources = zv::ResourceManager::getInstance();
   const std::string sprites = std::string(dataFolder) + "/sprites/";

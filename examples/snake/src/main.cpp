@@ -1,4 +1,4 @@
-// Snake in a window of its own: 960 x 600 pixels, 64 x 24 cells, over a field of 120 x 50.
+// Snake in a window of its own: 960 x 600 pixels, 48 x 20 cells, over a field of 120 x 50.
 
 #include "Snake.h"
 #include <zv/GameManager.h>
@@ -14,6 +14,7 @@ int main() {
   // No font of its own: the engine draws with the installed Inconsolata.
   settings.fontFile = "";
   settings.windowed = zv::PixelSize{960, 600};
+  setSnakeCells(settings);
 
   zv::GameManager &game = zv::GameManager::getInstance();
   if (game.startUp(std::move(settings)) != 0) {

@@ -1,10 +1,12 @@
-// Snake played headless on the engine's testing kit, in cells of a 960 x 600 window (64 x
-// 24 cells): the snake starts in the middle of the 120 x 50 field, at (60, 25), heading
-// right; the view centred on it puts the head at the window's column 32, row 12, and
-// keeps it there while the field scrolls under it. It crawls a cell every 3 passes.
+// Snake played headless on the engine's testing kit, in cells of a 960 x 600 window: 48 x
+// 20 cells of 20 x 30 pixels. The snake starts in the middle of the 120 x 50 field, at
+// (60, 25), heading right; the view centred on it puts the head at the window's column
+// 24, row 10, and keeps it there while the field scrolls under it. It crawls a cell every
+// 3 passes.
 
 #include "Snake.h"
 #include <zv/GameManager.h>
+#include <zv/WorldManager.h>
 #include <zv/testing/TestEngine.h>
 
 #include <cstdio>
@@ -17,8 +19,25 @@ void check(bool ok, const char *what) {
   failures += ok ? 0 : 1;
 }
 
-const int HEAD_COLUMN = 32;
-const int HEAD_ROW = 12;
+const int HEAD_COLUMN = 24;
+const int HEAD_ROW = 10;
+const int SIGN_ROW = HEAD_ROW - 3;
+
+// The engine on the game's own cells, made on the testing kit's desktop of 960 x 600.
+struct SnakeEngine {
+  SnakeEngine() : engine(notStarted()) {
+    zv::Settings settings = engine.takeSettings();
+    setSnakeCells(settings);
+    started = zv::GameManager::getInstance().startUp(std::move(settings)) == 0;
+  }
+  static zv::TestEngine::Options notStarted() {
+    zv::TestEngine::Options options;
+    options.startUp = false;
+    return options;
+  }
+  zv::TestEngine engine;
+  bool started = false;
+};
 
 char at(const zv::MemorySurface &screen, int column, int row) {
   const std::string shown = screen.row(row);
@@ -34,7 +53,11 @@ bool over(const zv::MemorySurface &screen) {
 
 // Eats the star five cells ahead, grows, then turns up, left and down into its own body.
 void eatsAndBitesItself() {
-  zv::TestEngine engine;
+  SnakeEngine snake;
+  zv::TestEngine &engine = snake.engine;
+  const zv::Box view = zv::WorldManager::getInstance().getView();
+  check(snake.started && view.getWidth() == 48 && view.getHeight() == 20,
+        "the window holds 48 x 20 cells of 20 x 30 pixels");
   check(loadSnake(SNAKE_DATA_DIR) == 0, "the sprites load");
   startSnake(7);
   engine.pass();
@@ -42,7 +65,7 @@ void eatsAndBitesItself() {
   check(screen.row(HEAD_ROW).substr(HEAD_COLUMN - 2, 3) == "oo@",
         "the snake of three cells stands side by side without colliding");
   check(screen.shows("| Stars 0 |") && screen.shows("| Length 3 |"), "the counters start");
-  const std::string::size_type sign = screen.row(9).find("Eat the stars");
+  const std::string::size_type sign = screen.row(SIGN_ROW).find("Eat the stars");
   check(sign != std::string::npos, "the sign shows above the snake");
 
   engine.input().queueKeyPress(zv::LEFT_ARROW);
@@ -53,7 +76,7 @@ void eatsAndBitesItself() {
     crawl(engine);
   check(screen.row(HEAD_ROW).substr(HEAD_COLUMN - 2, 3) == "oo@",
         "the view follows the head as it crawls right");
-  check(screen.row(9).find("Eat the stars") == sign - 4, "the field scrolls under the view");
+  check(screen.row(SIGN_ROW).find("Eat the stars") == sign - 4, "the field scrolls under the view");
   crawl(engine);
   check(screen.shows("| Stars 1 |"), "the star ahead is eaten on the fifth crawl");
   check(screen.shows("| Length 4 |"), "the snake grows as it eats");
@@ -80,7 +103,8 @@ void eatsAndBitesItself() {
 
 // A click above the head turns it up; the wall 25 rows up ends the game.
 void clickedIntoTheWall() {
-  zv::TestEngine engine;
+  SnakeEngine snake;
+  zv::TestEngine &engine = snake.engine;
   check(loadSnake(SNAKE_DATA_DIR) == 0, "the sprites load again");
   startSnake(7);
   engine.pass();
