@@ -387,6 +387,22 @@ zv_wait_log() {
   done
 }
 
+# zv_wait_play [SECONDS]: waits until the game shows play, after P on the title: the HUD's
+# red health box at the top left, in a screenshot read as cells.
+zv_wait_play() {
+  local limit=${1:-30}
+  local deadline=$((SECONDS + limit))
+  while :; do
+    zv__expect_running "while waiting for play to show"
+    zv_screenshot play-shown >/dev/null
+    zv_cells "$ZV_SHOT"
+    zv_count_cells R 0 0 $((ZV_COLS / 2)) 3
+    ((ZV_COUNT < 8)) || return 0
+    ((SECONDS < deadline)) || zv_fail "no HUD within $limit s of P:"$'\n'"$(cat "$ZV_CELLS")"
+    sleep 0.1
+  done
+}
+
 # zv_log_has_no_errors: no message of the log starts with "Error" or "ERROR".
 zv_log_has_no_errors() {
   local errors
