@@ -387,10 +387,11 @@ zv_wait_log() {
   done
 }
 
-# zv_wait_play [SECONDS]: waits until the game shows play, after P on the title: the HUD's
-# red health box at the top left, in a screenshot read as cells.
+# zv_wait_play: waits until the game shows play, after P on the title: the HUD's red
+# health box at the top left, in a screenshot read as cells.
 zv_wait_play() {
-  local limit=${1:-30}
+  zv_seconds 20
+  local limit=$ZV_SECONDS
   local deadline=$((SECONDS + limit))
   while :; do
     zv__expect_running "while waiting for play to show"
