@@ -23,6 +23,7 @@
 #   ZV_SECONDS     a time allowed, scaled for slower builds (zv_seconds)
 #   ZV_CELLS, ZV_COLS, ZV_ROWS  the last screenshot read as cells (zv_cells)
 #   ZV_COUNT       the number of cells counted (zv_count_cells)
+#   ZV_LIT_FILE    the first screenshot with a glyph in the cells asked for (zv_lit_in)
 #   ZV_HUD_WRONG   the HUD box not shown as expected (zv_hud_shows)
 #   ZV_WAV, ZV_SOUND_AT, ZV_LOUD  the sound recording, where its samples start, and the
 #                  number of bytes of sound found in it (zv_record_sound and after)
@@ -514,6 +515,23 @@ zv_lit() {
     +repage -separate -evaluate-sequence max -format '%[fx:maxima > 0.5]' info:) ||
     zv_fail "could not read cells $2,$3 to $4,$5 of $1"
   [[ $lit == 1 ]]
+}
+
+# zv_lit_in X0 Y0 X1 Y1 FILE...: sets ZV_LIT_FILE to the first of the screenshots in which
+# a glyph is drawn in any of those cells (as zv_lit), or to nothing; one read for them all.
+zv_lit_in() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 flags i
+  shift 4
+  # The brightness of HSB is the largest of the three channels, as zv_lit takes it.
+  flags=$(convert "$@" -crop "$(((x1 - x0) * 15 + 12))x$(((y1 - y0) * 25 + 23))+$((x0 * 15 + 2))+$((y0 * 25 + 10))" \
+    +repage -colorspace HSB -channel B -separate -format '%[fx:maxima > 0.5]\n' info:) ||
+    zv_fail "could not read cells $x0,$y0 to $x1,$y1 of $*"
+  mapfile -t flags <<<"$flags"
+  ((${#flags[@]} == $#)) || zv_fail "read ${#flags[@]} of $# screenshots"
+  ZV_LIT_FILE=
+  for ((i = 0; i < $#; i++)); do
+    [[ ${flags[i]} != 1 ]] || { ZV_LIT_FILE=${*:i+1:1}; return 0; }
+  done
 }
 
 # ---- Texts -----------------------------------------------------------------------------
