@@ -18,7 +18,7 @@ bool MemorySurface::open(int columnCount, int rowCount, const std::string &windo
   columns = columnCount;
   rows = rowCount;
   frame.clear();
-  shown = gridOf(frame);
+  shownMade = false;
   opened = true;
   return true;
 }
@@ -29,7 +29,7 @@ bool MemorySurface::loadFont(const std::string &) {
 
 void MemorySurface::present(const CellFrame &drawn) {
   frame = drawn;
-  shown = gridOf(frame);
+  shownMade = false;
   ++framesShown;
   cellsDrawn += static_cast<int>(drawn.size());
 }
@@ -67,8 +67,16 @@ std::string MemorySurface::textOf(const std::vector<Cell> &grid, int y) const {
   return text;
 }
 
+const std::vector<MemorySurface::Cell> &MemorySurface::shownGrid() const {
+  if (!shownMade) {
+    shown = gridOf(frame);
+    shownMade = true;
+  }
+  return shown;
+}
+
 std::string MemorySurface::row(int y) const {
-  return textOf(shown, y);
+  return textOf(shownGrid(), y);
 }
 
 std::string MemorySurface::rowOf(const CellFrame &other, int y) const {
@@ -78,7 +86,7 @@ std::string MemorySurface::rowOf(const CellFrame &other, int y) const {
 MemorySurface::Cell MemorySurface::cell(int x, int y) const {
   if (x < 0 || x >= columns || y < 0 || y >= rows)
     return Cell();
-  return shown[indexOf(x, y, columns)];
+  return shownGrid()[indexOf(x, y, columns)];
 }
 
 MemorySurface::Cell MemorySurface::cellOf(const CellFrame &other, int x, int y) const {
