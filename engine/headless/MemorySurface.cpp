@@ -43,12 +43,15 @@ std::vector<MemorySurface::Cell> MemorySurface::gridOf(const CellFrame &other) c
       continue;
     // Neither is negative here, so cutting off the fraction rounds down.
     Cell &target = grid[indexOf(static_cast<int>(x), static_cast<int>(y), columns)];
-    if (!drawn.noBackground)
+    if (!drawn.noBackground) {
       target = Cell();
+      target.background = drawn.background;
+    }
     // A blank glyph paints nothing over what is already there.
     if (drawn.character != ' ' || !drawn.noBackground) {
       target.character = drawn.character;
       target.color = drawn.color.getNamed();
+      target.trueColor = drawn.color;
     }
   }
   return grid;
