@@ -2,6 +2,8 @@
 
 #include "IdleInput.h"
 
+#include <cstdio>
+
 namespace zv {
 
 namespace {
@@ -67,6 +69,23 @@ std::string MemorySurface::textOf(const std::vector<Cell> &grid, int y) const {
     return text;
   for (int x = 0; x < columns; ++x)
     text += grid[indexOf(x, y, columns)].character;
+  return text;
+}
+
+std::string MemorySurface::colorRow(int y) const {
+  std::string text;
+  if (y < 0 || y >= rows)
+    return text;
+  for (int x = 0; x < columns; ++x) {
+    const Cell &cell = shown[indexOf(x, y, columns)];
+    char colors[17];
+    std::snprintf(colors, sizeof colors, "#%02x%02x%02x/#%02x%02x%02x", cell.trueColor.getRed(),
+                  cell.trueColor.getGreen(), cell.trueColor.getBlue(), cell.background.getRed(),
+                  cell.background.getGreen(), cell.background.getBlue());
+    if (x > 0)
+      text += ' ';
+    text += colors;
+  }
   return text;
 }
 

@@ -134,6 +134,18 @@ TEST(MemorySurface, KeepsEachCellsTrueColourAndTheBackgroundLastPaintedUnderIt) 
   }
 }
 
+TEST(MemorySurface, AColourRowGivesEachCellsColourAndBackground) {
+  MemorySurface surface;
+  ASSERT_TRUE(surface.open(3, 2, "colours"));
+  surface.present(frameOf({{0, 0, 'a', CellColor(255, 136, 0), false, CellColor(16, 32, 58)},
+                           {2, 0, 'b', MAGENTA, false},
+                           {2, 0, 'c', CYAN, true, CellColor(1, 2, 3)}}));
+  EXPECT_EQ(surface.colorRow(0), "#ff8800/#10203a #000000/#000000 #00ffff/#000000");
+  EXPECT_EQ(surface.colorRow(1), "#000000/#000000 #000000/#000000 #000000/#000000");
+  for (int y : {-1, 2})
+    EXPECT_EQ(surface.colorRow(y), "") << y;
+}
+
 TEST(MemorySurface, FramesDifferingOnlyInTheBackgroundOfACellWithoutOneAreTheSame) {
   const CellFrame::Cell plain{0, 0, 'a', RED, true, CellColor(BLACK)};
   CellFrame::Cell other = plain;

@@ -57,6 +57,9 @@ public:
   std::string rowOf(const CellFrame &other, int y) const;
   /// A cell of another frame as this window would show it.
   Cell cellOf(const CellFrame &other, int x, int y) const;
+  /// Row y of the frame last shown as its colours: each cell's colour and background as
+  /// "#rrggbb/#rrggbb", the cells one blank apart; empty outside the window.
+  std::string colorRow(int y) const;
   /// Whether some row of the frame last shown contains the text.
   bool shows(const std::string &text) const;
 
