@@ -97,4 +97,9 @@ void TestEngine::passes(int count) {
     pass();
 }
 
+void TestEngine::clickCell(int column, int row, MouseButton button) {
+  player->queuePointerMoveToCell(column, row);
+  player->queueButtonPressAtCell(button, column, row);
+}
+
 } // namespace zv

@@ -9,6 +9,7 @@
 #include <zv/EventMouse.h>
 #include <zv/EventOut.h>
 #include <zv/EventStep.h>
+#include <zv/EventText.h>
 #include <zv/EventView.h>
 #include <zv/Frame.h>
 #include <zv/GameManager.h>
@@ -239,10 +240,11 @@ TEST(EventType, IsTypeAnswersAsComparingTheTypeStrings) {
                                                  new zv::EventOut,
                                                  new zv::EventCollision,
                                                  new zv::EventKeyboard,
-                                                 new zv::EventMouse};
+                                                 new zv::EventMouse,
+                                                 new zv::EventText("Score", "1")};
   for (const zv::Event *event : events) {
     for (const std::string *type :
-         {&zv::STEP_EVENT, &zv::OUT_EVENT, &zv::COLLISION_EVENT, &zv::VIEW_EVENT,
+         {&zv::STEP_EVENT, &zv::OUT_EVENT, &zv::COLLISION_EVENT, &zv::VIEW_EVENT, &zv::TEXT_EVENT,
           &zv::KEYBOARD_EVENT, &zv::MOUSE_EVENT, &zv::UNDEFINED_EVENT}) {
       const std::string copy = *type;
       EXPECT_EQ(event->isType(*type), event->getType() == *type) << event->getType() << " " << copy;

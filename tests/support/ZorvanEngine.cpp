@@ -29,8 +29,12 @@ std::string runPath(const std::string &relative) {
 }
 
 int pixelX(float cellX) {
-  return static_cast<int>(cellX * 15 + 7);
+  int x = 0, y = 0;
+  zv::ScriptedInput::pixelOfCell(static_cast<int>(cellX), 0, x, y);
+  return x;
 }
 int pixelY(float cellY) {
-  return static_cast<int>(cellY * 25 + 12);
+  int x = 0, y = 0;
+  zv::ScriptedInput::pixelOfCell(0, static_cast<int>(cellY), x, y);
+  return y;
 }

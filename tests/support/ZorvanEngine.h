@@ -23,6 +23,7 @@ public:
 std::string sourcePath(const std::string &relative);
 std::string runPath(const std::string &relative);
 
-// Window pixel of the centre of a cell on a 960 x 600 desktop (15 x 25 pixel cells).
+// Window pixel of the middle of a whole cell, by the display's cell size as the testing
+// kit's cell input takes it (15 x 25 pixels on a 960 x 600 desktop).
 int pixelX(float cellX);
 int pixelY(float cellY);

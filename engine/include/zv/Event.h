@@ -12,6 +12,7 @@ inline const std::string STEP_EVENT = "zv::step";           ///< The type of Eve
 inline const std::string OUT_EVENT = "zv::out";             ///< The type of EventOut.
 inline const std::string COLLISION_EVENT = "zv::collision"; ///< The type of EventCollision.
 inline const std::string VIEW_EVENT = "zv::view";           ///< The type of EventView.
+inline const std::string TEXT_EVENT = "zv::text";           ///< The type of EventText.
 inline const std::string KEYBOARD_EVENT = "zv::keyboard";   ///< The type of EventKeyboard.
 inline const std::string MOUSE_EVENT = "zv::mouse";         ///< The type of EventMouse.
 inline const std::string UNDEFINED_EVENT = "zv::undefined"; ///< A type that no engine event has.
@@ -41,7 +42,7 @@ protected:
   /// type once instead of replacing "EVENT".
   explicit Event(const std::string &newType) : type(newType) {
     for (const std::string *name : {&STEP_EVENT, &OUT_EVENT, &COLLISION_EVENT, &VIEW_EVENT,
-                                    &KEYBOARD_EVENT, &MOUSE_EVENT, &UNDEFINED_EVENT})
+                                    &TEXT_EVENT, &KEYBOARD_EVENT, &MOUSE_EVENT, &UNDEFINED_EVENT})
       if (name == &newType)
         typeName = name;
   }

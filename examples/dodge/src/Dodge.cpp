@@ -2,11 +2,11 @@
 
 #include "Block.h"
 #include "Player.h"
-#include <zv/DisplayManager.h>
 #include <zv/EventKeyboard.h>
 #include <zv/EventStep.h>
 #include <zv/GameManager.h>
 #include <zv/ResourceManager.h>
+#include <zv/Text.h>
 #include <zv/ViewObject.h>
 #include <zv/WorldManager.h>
 
@@ -55,12 +55,12 @@ private:
 };
 
 // "Game Over" in the middle of the window; ends the game when its time is up.
-class GameOver : public zv::Object {
+class GameOver : public zv::Text {
 public:
   GameOver() {
     setType("GameOver");
-    setSolidness(zv::SPECTRAL);
-    setAltitude(zv::MAX_ALTITUDE);
+    setText("Game Over");
+    setJustification(zv::CENTER_JUSTIFIED);
     const zv::Box view = zv::WorldManager::getInstance().getView();
     setPosition(zv::Vector(view.getWidth() / 2, view.getHeight() / 2));
   }
@@ -68,10 +68,6 @@ public:
     if (event.getType() == zv::STEP_EVENT && --passesLeft == 0)
       zv::GameManager::getInstance().setGameOver();
     return 0;
-  }
-  void draw() override {
-    zv::DisplayManager::getInstance().drawString(getPosition(), "Game Over", zv::CENTER_JUSTIFIED,
-                                                 zv::WHITE, false);
   }
 
 private:

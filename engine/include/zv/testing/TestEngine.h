@@ -83,6 +83,10 @@ public:
   void pass();
   /// So many passes, one after the other.
   void passes(int count);
+  /// A player's click on this cell of the window, read in the next pass: the pointer
+  /// moves to the cell's middle, then the button goes down there, so that the move, the
+  /// click and the tap's held press are all heard at the cell.
+  void clickCell(int column, int row, MouseButton button = LEFT);
 
 private:
   Settings settings;
