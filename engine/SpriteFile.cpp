@@ -96,11 +96,13 @@ int readHeaderNumber(std::istream &file, int &lineCount, const char *tag, const 
 // was, at the first frame.
 bool readBackground(std::istream &file, int &lineCount, const std::string &label,
                     CellColor &background) {
+  // A stream that cannot go back (none the game reads) has no background line.
   const std::streampos start = file.tellg();
+  if (start == std::streampos(-1))
+    return true;
   std::string line;
   const std::string tag = std::string(BACKGROUND_TAG) + ' ';
-  if (start == std::streampos(-1) || !readRawLine(file, line) ||
-      line.compare(0, tag.size(), tag) != 0) {
+  if (!readRawLine(file, line) || line.compare(0, tag.size(), tag) != 0) {
     file.clear();
     file.seekg(start);
     return true;
