@@ -38,21 +38,19 @@ sf::RenderWindow *openWindow(const Size &size) {
   return window;
 }
 
-// A cell's colour: one of the eight named ones, or with trueColours any 24-bit one over a
-// background of another.
-zv::CellFrame::Cell cellAt(int x, int y, int frame, bool trueColours) {
-  const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-  const auto character = static_cast<char>(33 + (x * 7 + y * 13 + frame) % 94);
-  if (!trueColours)
-    return {fx, fy, character, static_cast<zv::Color>((x + y + frame) % 8), false};
+// A cell in any 24-bit colour over a background of another.
+zv::CellFrame::Cell trueColourCell(int x, int y, int frame) {
   const auto part = [](int value) { return static_cast<std::uint8_t>(value % 256); };
-  return {fx,        fy,
-          character, zv::CellColor(part(x * 2 + frame), part(y * 3), part(255 - x)),
-          false,     zv::CellColor(part(y + frame), part(x), part(x + y))};
+  return {static_cast<float>(x),
+          static_cast<float>(y),
+          static_cast<char>(33 + (x * 7 + y * 13 + frame) % 94),
+          zv::CellColor(part(x * 2 + frame), part(y * 3), part(255 - x)),
+          false,
+          zv::CellColor(part(y + frame), part(x), part(x + y))};
 }
 
 // Every cell, with characters and colours that move on by one at every frame when the
-// frames change.
+// frames change: the eight named colours, or with trueColours any 24-bit ones.
 template <class Renderer>
 void drawFrames(benchmark::State &state, bool changing, bool trueColours = false) {
   const Size size(state);
@@ -70,7 +68,12 @@ void drawFrames(benchmark::State &state, bool changing, bool trueColours = false
     cells.clear();
     for (int y = 0; y < size.rows; ++y)
       for (int x = 0; x < size.columns; ++x)
-        cells.add(cellAt(x, y, frame, trueColours));
+        if (trueColours)
+          cells.add(trueColourCell(x, y, frame));
+        else
+          cells.add({static_cast<float>(x), static_cast<float>(y),
+                     static_cast<char>(33 + (x * 7 + y * 13 + frame) % 94),
+                     static_cast<zv::Color>((x + y + frame) % 8), false});
     if (renderer.draw(window, cells))
       window.display();
     if (changing)

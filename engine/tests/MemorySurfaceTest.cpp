@@ -146,16 +146,12 @@ TEST(MemorySurface, AColourRowGivesEachCellsColourAndBackground) {
     EXPECT_EQ(surface.colorRow(y), "") << y;
 }
 
-TEST(MemorySurface, FramesDifferingOnlyInTheBackgroundOfACellWithoutOneAreTheSame) {
-  const CellFrame::Cell plain{0, 0, 'a', RED, true, CellColor(BLACK)};
-  CellFrame::Cell other = plain;
-  other.background = CellColor(1, 2, 3);
-  EXPECT_TRUE(frameOf({plain}) == frameOf({other}));
-  other.noBackground = false;
-  CellFrame::Cell painted = other;
-  painted.background = CellColor(1, 2, 4);
-  EXPECT_FALSE(frameOf({other}) == frameOf({painted}));
-  EXPECT_FALSE(frameOf({plain}) == frameOf({other}));
+TEST(MemorySurface, FramesDifferingOnlyInACellsBackgroundColourDiffer) {
+  const CellFrame::Cell navy{0, 0, 'a', RED, false, CellColor(16, 32, 58)};
+  CellFrame::Cell other = navy;
+  other.background = CellColor(16, 32, 59);
+  EXPECT_TRUE(frameOf({navy}) == frameOf({navy}));
+  EXPECT_FALSE(frameOf({navy}) == frameOf({other}));
 }
 
 TEST(MemorySurface, OutsideTheWindowARowIsEmptyAndACellBlank) {

@@ -69,12 +69,11 @@ public:
     /// The colour its cell is painted in first, unless it has no background.
     CellColor background{BLACK};
 
-    /// Whether the two are the same cell drawn the same way. The background colour of a
-    /// cell with no background is never drawn, and does not count.
+    /// Whether the two are the same cell drawn the same way.
     bool operator==(const Cell &other) const {
       return column == other.column && row == other.row && character == other.character &&
              color == other.color && noBackground == other.noBackground &&
-             (noBackground || background == other.background);
+             background == other.background;
     }
   };
 
