@@ -5,11 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# The build's packages (ImageMagick draws the icon). The test libraries are included
+# The build's packages (ImageMagick draws the icon, Doxygen makes the engine's reference
+# that the engine's package installs). The test libraries are included
 # because the default preset configures the tests and benchmarks too, so that ./test.sh
 # and ./play.sh share one build directory.
 packages=(cmake g++ make libsfml-dev libx11-dev libasound2-dev fonts-inconsolata libgtest-dev libbenchmark-dev
-  imagemagick)
+  imagemagick doxygen)
 
 source tools/install-missing.bash
 

@@ -87,7 +87,7 @@ source tools/install-missing.bash
 # The build (the same list as ./play.sh), then what the tests drive the game with.
 packages=(cmake g++ make libsfml-dev libx11-dev libasound2-dev fonts-inconsolata libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri valgrind strace g++-mingw-w64-x86-64 wine wine64
-  desktop-file-utils clang-format clang-tidy shellcheck doxygen gnuplot-nox)
+  desktop-file-utils clang-format clang-tidy shellcheck doxygen libxml2-utils gnuplot-nox)
 if ((quick == 0)); then
   packages+=(clang libclang-rt-14-dev dpkg-dev file lintian)
 fi
@@ -110,6 +110,8 @@ git ls-files -z '*.cpp' '*.h' '*.hpp' '*.c' | xargs -0 clang-format --dry-run -W
 # Every shell script; the installed launcher is a POSIX sh script.
 git ls-files -z '*.sh' '*.bash' .ci/run | xargs -0 -n 4 -P "$jobs" shellcheck -x
 shellcheck -s sh packaging/zorvan.in
+# The engine's core and its backends include each other's headers in one file alone.
+tools/check-backend-includes.sh
 # clang-tidy reads the compile commands of the ci preset's configuration; the engine's
 # tests are tests, as those of the game, and not its code.
 configure ci

@@ -3,8 +3,15 @@
 // passes of the game loop per second.
 
 #include "Game.h"
+// The earlier trees that bench/side-by-side.sh builds this file in have the recording's
+// headers among the public ones.
+#if __has_include("Recording.h")
 #include "Recording.h"
 #include "ReplayInput.h"
+#else
+#include <zv/Recording.h>
+#include <zv/ReplayInput.h>
+#endif
 #include <zv/testing/TestEngine.h>
 
 #include <benchmark/benchmark.h>

@@ -82,6 +82,34 @@ foreach(file zorvan.6 changelog)
 endforeach()
 add_custom_target(packaging-files ALL DEPENDS ${ZV_ICONS} ${ZV_GZIPPED})
 
+# The engine's reference, the HTML that docs/Doxyfile makes from the public headers and
+# the guide, goes with the development files. Its warnings are the engine stage's of
+# test.sh to fail on; here they are only shown.
+find_program(ZV_DOXYGEN doxygen)
+if(NOT ZV_DOXYGEN)
+  message(FATAL_ERROR "Doxygen not found: install the Debian package doxygen")
+endif()
+set(ZV_REFERENCE_OUT ${ZV_PACKAGING_OUT}/reference)
+file(GLOB_RECURSE ZV_REFERENCE_INPUTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/include/*.h)
+file(WRITE ${ZV_PACKAGING_OUT}/Doxyfile "@INCLUDE = \"${PROJECT_SOURCE_DIR}/docs/Doxyfile\"
+OUTPUT_DIRECTORY = \"${ZV_REFERENCE_OUT}\"
+WARN_AS_ERROR = NO
+")
+add_custom_command(OUTPUT ${ZV_REFERENCE_OUT}/html/index.html
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${ZV_REFERENCE_OUT}
+  COMMAND ${ZV_DOXYGEN} ${ZV_PACKAGING_OUT}/Doxyfile
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/Doxyfile ${PROJECT_SOURCE_DIR}/docs/engine.md
+          ${ZV_REFERENCE_INPUTS}
+  COMMENT "Making the engine's reference")
+add_custom_target(reference ALL DEPENDS ${ZV_REFERENCE_OUT}/html/index.html)
+if(ZV_TESTS)
+  add_test(NAME reference.summaries
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/reference/summaries.sh ${PROJECT_SOURCE_DIR}
+            ${PROJECT_BINARY_DIR}/reference-summaries)
+  set_tests_properties(reference.summaries PROPERTIES TIMEOUT 120)
+endif()
+
 install(TARGETS zorvan RUNTIME DESTINATION ${ZV_INSTALL_GAME_DIR})
 install(PROGRAMS ${ZV_PACKAGING_OUT}/zorvan DESTINATION ${ZV_INSTALL_GAMESDIR})
 install(FILES ${ZV_SPRITES} DESTINATION ${ZV_INSTALL_DATA_DIR}/sprites)
@@ -96,6 +124,16 @@ install(FILES ${ZV_PACKAGING_OUT}/copyright ${ZV_PACKAGING_OUT}/changelog.gz
 # Every Debian package carries the licence and the changelog in a folder of its own name.
 install(FILES ${ZV_PACKAGING_OUT}/copyright ${ZV_PACKAGING_OUT}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libzv-dev COMPONENT dev)
+install(DIRECTORY ${ZV_REFERENCE_OUT}/html/
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/libzv-dev/reference COMPONENT dev)
+# Its doc-base entry shows it in the system's documentation browsers; the entry names the
+# pages by their full paths, known once the prefix is.
+install(CODE "
+  set(zv_reference \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/doc/libzv-dev/reference\")
+  configure_file([[${ZV_PACKAGING_DIR}/zv-reference.doc-base.in]]
+    [[${ZV_PACKAGING_OUT}/doc-base/libzv-dev.zv-reference]] @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/doc-base\"
+    TYPE FILE FILES [[${ZV_PACKAGING_OUT}/doc-base/libzv-dev.zv-reference]])" COMPONENT dev)
 # The font link and the desktop entry depend on the prefix given to cmake --install.
 install(CODE "
   set(ZV_GAMES_DIR [[${ZV_INSTALL_GAMESDIR}]])

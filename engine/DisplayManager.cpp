@@ -1,9 +1,7 @@
 #include <zv/DisplayManager.h>
 
-#include "CellGeometry.h"
 #include "Files.h"
-#include "InstalledFont.h"
-#include "SfmlSurface.h"
+#include "defaults/Defaults.h"
 #include <zv/LogManager.h>
 #include <zv/Platform.h>
 #include <zv/Settings.h>
@@ -49,8 +47,9 @@ void DisplayManager::measure(const Settings &settings) {
   // A screen smaller than one cell still has one, or the cell size would be infinite.
   horizontalCells = std::max(1, width / CELL_WIDTH_PIXELS);
   verticalCells = std::max(1, height / CELL_HEIGHT_PIXELS);
-  const CellGeometry geometry(width, height, horizontalCells, verticalCells);
-  cellSize = Vector(geometry.cellWidth, geometry.cellHeight);
+  // Every cell an equal share of the window's pixels, as the window draws them.
+  cellSize = Vector(static_cast<float>(width) / static_cast<float>(horizontalCells),
+                    static_cast<float>(height) / static_cast<float>(verticalCells));
 }
 
 bool DisplayManager::getDesktopSize(int &width, int &height) const {
@@ -75,8 +74,7 @@ bool loadFont(Surface &surface, const Settings &settings) {
   std::error_code error;
   if (!fontFile.empty() && std::filesystem::exists(fontFile, error))
     return false;
-  const std::string installed =
-      findInstalledFont(settings.fontFolders ? *settings.fontFolders : standardFontFolders());
+  const std::string installed = findDefaultFont(settings.fontFolders);
   if (installed.empty() || !surface.loadFont(installed))
     return false;
   LogManager::getInstance().writeLog(
@@ -91,6 +89,13 @@ int DisplayManager::startUp() {
   return startUp(nullptr, Settings());
 }
 
+void endRunWithoutWindow() {
+  LogManager &log = LogManager::getInstance();
+  log.writeLog("Error  DisplayWindow::StartUp(): Could not create winodw");
+  log.flushNow();
+  std::_Exit(0);
+}
+
 int DisplayManager::startUp(std::unique_ptr<Surface> window, const Settings &settings) {
   if (hasWindow())
     return 0;
@@ -101,7 +106,8 @@ int DisplayManager::startUp(std::unique_ptr<Surface> window, const Settings &set
     return -1;
   }
   measure(settings);
-  surface = window ? std::move(window) : std::make_unique<SfmlSurface>();
+  surface =
+      window ? std::move(window) : makeDefaultSurface(desktopFound, desktopWidth, desktopHeight);
   // Without a display the windowing library would abort the process, so it is not asked.
   const bool opened =
       desktopFound &&
@@ -187,13 +193,19 @@ int DisplayManager::drawString(Vector where, const std::string &text, Justificat
     start = where.x - length;
   const long long count = static_cast<long long>(text.size());
   long long first = 0, last = count;
-  // Only the characters inside the window are visited; without a window the first one
-  // fails and says so.
+  // Only the characters inside the window are visited, each drawn as drawCh() draws it,
+  // the window and the view asked once for the text.
   if (hasWindow()) {
-    const float left = WorldManager::getInstance().getView().corner.x;
-    visibleRange(start - left, -MARGIN_CELLS, static_cast<float>(horizontalCells) + MARGIN_CELLS,
-                 count, first, last);
+    const Vector corner = WorldManager::getInstance().getView().corner;
+    visibleRange(start - corner.x, -MARGIN_CELLS,
+                 static_cast<float>(horizontalCells) + MARGIN_CELLS, count, first, last);
+    const float row = where.y - corner.y;
+    for (long long i = first; i < last; ++i)
+      addCell((start + static_cast<float>(i)) - corner.x, row, text[static_cast<size_t>(i)], color,
+              noBackground, background);
+    return 0;
   }
+  // Without a window the first character fails and says so.
   for (long long i = first; i < last; ++i) {
     const char character = text[static_cast<size_t>(i)];
     if (drawCh(Vector(start + static_cast<float>(i), where.y), character, color, noBackground,

@@ -1,7 +1,7 @@
 #include <zv/LogManager.h>
 
 #include "Files.h"
-#include "SfmlErrorLog.h"
+#include "defaults/Defaults.h"
 #include <zv/Platform.h>
 
 #include <cerrno>
@@ -65,7 +65,7 @@ int LogManager::startUp(const std::string &fileName) {
                  workingDirectory().c_str(), reason);
     return -1;
   }
-  logSfmlErrors();
+  sendLibraryMessagesToLog();
   return Manager::startUp();
 }
 

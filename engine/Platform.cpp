@@ -1,16 +1,15 @@
 #include <zv/Platform.h>
 
-#include "SystemPlatform.h"
+#include "defaults/Defaults.h"
 
 namespace zv {
 
 namespace {
-SystemPlatform systemPlatform;
 Platform *installed = nullptr;
 } // namespace
 
 Platform &Platform::get() {
-  return installed ? *installed : systemPlatform;
+  return installed ? *installed : defaultPlatform();
 }
 
 void Platform::install(Platform *platform) {

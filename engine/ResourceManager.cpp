@@ -3,7 +3,7 @@
 #include "SpriteFile.h"
 #include <zv/LogManager.h>
 
-#include "SfmlSoundDevice.h"
+#include "defaults/Defaults.h"
 
 #include <utility>
 
@@ -28,7 +28,7 @@ int ResourceManager::startUp() {
 int ResourceManager::startUp(std::unique_ptr<SoundDevice> device) {
   // The new device is in use before the one it replaces goes.
   if (!device)
-    device = makeSfmlSoundDevice();
+    device = makeDefaultSoundDevice();
   SoundDevice::install(device.get());
   soundDevice = std::move(device);
   spriteCount = 0;

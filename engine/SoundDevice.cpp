@@ -1,6 +1,6 @@
 #include <zv/SoundDevice.h>
 
-#include "SfmlSoundDevice.h"
+#include "defaults/Defaults.h"
 
 namespace zv {
 
@@ -14,8 +14,8 @@ SoundDevice &SoundDevice::get() {
   if (installed)
     return *installed;
   // Made on the first call, for sounds loaded before any start-up or outside the engine.
-  static const std::unique_ptr<SoundDevice> sfml = makeSfmlSoundDevice();
-  return *sfml;
+  static const std::unique_ptr<SoundDevice> device = makeDefaultSoundDevice();
+  return *device;
 }
 
 void SoundDevice::install(SoundDevice *device) {

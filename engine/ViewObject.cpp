@@ -4,6 +4,8 @@
 #include <zv/EventView.h>
 #include <zv/WorldManager.h>
 
+#include <charconv>
+
 namespace zv {
 
 ViewObject::ViewObject() {
@@ -80,7 +82,13 @@ std::string ViewObject::shownLine() const {
 }
 
 Box ViewObject::getScreenBox() const {
-  const size_t length = shownLine().size();
+  // The shown line's length, counted rather than made: the game asks for every view's box
+  // many times a pass.
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value);
+  const size_t length = label.size() +
+                        (drawValue ? 1 + static_cast<size_t>(written.ptr - digits) : 0) +
+                        (border ? 4 : 0);
   // drawString puts a centred text's first character half its length to the left.
   const float first = getPosition().x - static_cast<float>(length / 2);
   const float rows = border ? 1.0f : 0.0f;

@@ -5,12 +5,11 @@
 namespace {
 
 // The heading: the next wave's number and the whole seconds until it starts.
-std::string heading(int nextWave, int countdownSteps, bool fieldClear, int passMilliseconds) {
+std::string heading(int nextWave, bool fieldClear, long long seconds) {
   const std::string wave = "Next wave " + std::to_string(nextWave);
   if (fieldClear)
     return wave + " now:";
-  const long long milliseconds = static_cast<long long>(countdownSteps) * passMilliseconds;
-  return wave + " in " + std::to_string(milliseconds / 1000) + " s:";
+  return wave + " in " + std::to_string(seconds) + " s:";
 }
 
 // One part for each kind the wave brings, in the kinds' order, the parts but the last
@@ -35,7 +34,20 @@ std::vector<std::string> kindParts(int wave) {
 std::vector<std::string> nextWaveLines(int currentWave, int countdownSteps, bool fieldClear,
                                        int passMilliseconds, int columns) {
   const int nextWave = currentWave + 1;
-  std::vector<std::string> lines{heading(nextWave, countdownSteps, fieldClear, passMilliseconds)};
+  const long long seconds = static_cast<long long>(countdownSteps) * passMilliseconds / 1000;
+  // Shown at every pass, and changed about once a second: the lines made last are kept.
+  struct Kept {
+    int nextWave = 0;
+    bool fieldClear = false;
+    long long seconds = -1;
+    int columns = 0;
+    std::vector<std::string> lines;
+  };
+  static Kept kept;
+  if (kept.nextWave == nextWave && kept.fieldClear == fieldClear &&
+      (fieldClear || kept.seconds == seconds) && kept.columns == columns && !kept.lines.empty())
+    return kept.lines;
+  std::vector<std::string> lines{heading(nextWave, fieldClear, seconds)};
   // A part that would run past the last column begins a row of its own.
   for (const std::string &part : kindParts(nextWave)) {
     std::string &last = lines.back();
@@ -44,5 +56,6 @@ std::vector<std::string> nextWaveLines(int currentWave, int countdownSteps, bool
     else
       lines.push_back(part);
   }
+  kept = Kept{nextWave, fieldClear, seconds, columns, lines};
   return lines;
 }

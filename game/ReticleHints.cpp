@@ -25,7 +25,16 @@ bool onHud(const std::vector<zv::Box> &boxes, zv::Vector cell) {
 void drawRangeRing(zv::Vector centre, float range, zv::Color color) {
   const zv::DisplayManager &display = zv::DisplayManager::getInstance();
   const zv::Vector corner = zv::WorldManager::getInstance().getView().corner;
-  const std::vector<zv::Box> hud = hudBoxes();
+  // Only the HUD's boxes within the ring's reach can hold one of its dots, each rounded to
+  // a cell less than one from the ring.
+  const zv::Vector middle = centre - corner;
+  const zv::Box reach(middle - zv::Vector(range + 1, range + 1),
+                      middle + zv::Vector(range + 1, range + 1));
+  std::vector<zv::Box> hud = hudBoxes();
+  hud.erase(
+      std::remove_if(hud.begin(), hud.end(),
+                     [&reach](const zv::Box &box) { return !zv::boxIntersectsBox(box, reach); }),
+      hud.end());
   const int dots = std::max(MIN_RING_DOTS, static_cast<int>(PI * range));
   for (int i = 0; i < dots; ++i) {
     const float angle = 2 * PI * static_cast<float>(i) / static_cast<float>(dots);

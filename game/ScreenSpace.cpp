@@ -126,8 +126,30 @@ std::vector<PanelLine> fitted(const std::vector<PanelLine> &lines) {
   return wrapped(lines, static_cast<int>(zv::WorldManager::getInstance().getView().getWidth()));
 }
 
-zv::Vector panelSize(const std::vector<PanelLine> &given) {
-  const std::vector<PanelLine> lines = fitted(given);
+namespace {
+
+bool sameLines(const std::vector<PanelLine> &a, const std::vector<PanelLine> &b) {
+  return std::equal(
+      a.begin(), a.end(), b.begin(), b.end(), [](const PanelLine &one, const PanelLine &other) {
+        return one.text == other.text && one.color == other.color && one.centred == other.centred;
+      });
+}
+
+// A panel is drawn at every pass while it shows, and its lines and the view's width change
+// seldom: the lines fitted last are kept with what they became.
+const std::vector<PanelLine> &keptFitted(const std::vector<PanelLine> &lines) {
+  static std::vector<PanelLine> given, made;
+  static int columns = -1;
+  const int width = static_cast<int>(zv::WorldManager::getInstance().getView().getWidth());
+  if (width != columns || !sameLines(lines, given)) {
+    given = lines;
+    made = wrapped(lines, width);
+    columns = width;
+  }
+  return made;
+}
+
+zv::Vector sizeOf(const std::vector<PanelLine> &lines) {
   size_t widest = 0;
   for (const PanelLine &line : lines)
     widest = std::max(widest, line.text.size());
@@ -135,30 +157,66 @@ zv::Vector panelSize(const std::vector<PanelLine> &given) {
   return zv::Vector(static_cast<float>(widest + 4), static_cast<float>(lines.size() + 2));
 }
 
+} // namespace
+
+zv::Vector panelSize(const std::vector<PanelLine> &given) {
+  return sizeOf(keptFitted(given));
+}
+
+namespace {
+
+// On a whole or half column not far from the origin, where sums of such columns are exact.
+bool onHalfColumn(float x) {
+  return std::fabs(x) < 1e6f && x * 2 == std::floor(x * 2);
+}
+
+// A row of so many blanks from where, on a cleared background, but for the cells of the
+// text of so many characters from textStart drawn over them next: a cell drawn with its
+// background over one that was so drawn shows the same, and a panel is drawn at every
+// pass. Where the text's cells are not the blanks' own, every blank is drawn.
+void drawBlanks(zv::Vector where, size_t count, float textStart, size_t textLength,
+                zv::Color color) {
+  size_t skipFrom = count, skipTo = count;
+  const float offset = textStart - where.x;
+  if (onHalfColumn(where.x) && onHalfColumn(textStart) && offset == std::floor(offset) &&
+      offset >= 0 && offset + static_cast<float>(textLength) <= static_cast<float>(count)) {
+    skipFrom = static_cast<size_t>(offset);
+    skipTo = skipFrom + textLength;
+  }
+  const zv::DisplayManager &display = zv::DisplayManager::getInstance();
+  if (skipFrom > 0)
+    display.drawString(where, std::string(skipFrom, ' '), zv::LEFT_JUSTIFIED, color, false);
+  if (skipTo < count)
+    display.drawString(where + zv::Vector(static_cast<float>(skipTo), 0),
+                       std::string(count - skipTo, ' '), zv::LEFT_JUSTIFIED, color, false);
+}
+
+} // namespace
+
 zv::Box drawPanel(zv::Vector wanted, const std::vector<PanelLine> &given, zv::Color frameColor,
                   Taken *taken) {
-  const std::vector<PanelLine> lines = fitted(given);
-  const zv::Vector size = panelSize(lines);
+  const std::vector<PanelLine> &lines = keptFitted(given);
+  const zv::Vector size = sizeOf(lines);
   const int columns = static_cast<int>(size.x);
   const int rows = static_cast<int>(size.y);
   const zv::Vector corner = zv::WorldManager::getInstance().getView().corner;
   const zv::Vector at = fitBlock(wanted, columns, rows, taken);
   const zv::DisplayManager &display = zv::DisplayManager::getInstance();
   const std::string edge = "+" + std::string(static_cast<size_t>(columns - 2), '-') + "+";
-  const std::string blank(static_cast<size_t>(columns - 4), ' ');
+  const size_t blanks = static_cast<size_t>(columns - 4);
   display.drawString(at + corner, edge, zv::LEFT_JUSTIFIED, frameColor, false);
   for (size_t i = 0; i < lines.size(); ++i) {
     const zv::Vector row = at + corner + zv::Vector(0, static_cast<float>(i + 1));
     display.drawString(row, "| ", zv::LEFT_JUSTIFIED, frameColor, false);
-    display.drawString(row + zv::Vector(2, 0), blank, zv::LEFT_JUSTIFIED, frameColor, false);
     const float length = static_cast<float>(lines[i].text.size());
     float first = at.x + 2;
     if (lines[i].centred)
       first = pulledInside(wanted.x + static_cast<float>(columns / 2) -
                                static_cast<float>(lines[i].text.size() / 2),
                            length, at.x + 2, at.x + size.x - 2);
-    display.drawString(zv::Vector(first + corner.x, row.y), lines[i].text, zv::LEFT_JUSTIFIED,
-                       lines[i].color, false);
+    const zv::Vector text(first + corner.x, row.y);
+    drawBlanks(row + zv::Vector(2, 0), blanks, text.x, lines[i].text.size(), frameColor);
+    display.drawString(text, lines[i].text, zv::LEFT_JUSTIFIED, lines[i].color, false);
     display.drawString(row + zv::Vector(size.x - 2, 0), " |", zv::LEFT_JUSTIFIED, frameColor,
                        false);
   }

@@ -37,7 +37,15 @@ std::string title(const TowerKind &kind) {
   return name;
 }
 
-std::vector<PanelLine> stats(const TowerKind &kind, const Values &now, std::string heading) {
+// The heading: the kind's name and level, and for a kind about to be built its price.
+std::string heading(const TowerKind &kind, int level, bool standing) {
+  if (standing)
+    return title(kind) + ", level " + std::to_string(level);
+  return title(kind) + ", level 0, price " + std::to_string(kind.price);
+}
+
+std::vector<PanelLine> stats(const TowerKind &kind, const Values &now, bool standing,
+                             bool affordable) {
   // The next level as the upgrade makes it.
   const int damage = now.damage + now.damage / 2;
   const float range = now.range + kind.rangeIncrease;
@@ -51,26 +59,50 @@ std::vector<PanelLine> stats(const TowerKind &kind, const Values &now, std::stri
   if (cooldown != now.cooldown)
     next += ", every " + std::to_string(shotMilliseconds(cooldown)) + " ms (-" +
             std::to_string(shotMilliseconds(now.cooldown) - shotMilliseconds(cooldown)) + ")";
-  const bool affordable = static_cast<double>(Bank::getInstance().getValue()) >= price;
-  return {{std::move(heading), zv::WHITE},
+  return {{heading(kind, now.level, standing), zv::WHITE},
           {"Damage " + std::to_string(now.damage) + ", range " + cells(now.range) +
                ", a shot every " + std::to_string(shotMilliseconds(now.cooldown)) + " ms",
            zv::WHITE},
           {next, affordable ? zv::YELLOW : zv::RED}};
 }
 
-} // namespace
-
-std::vector<PanelLine> kindStats(const TowerKind &kind) {
-  return stats(kind, Values{0, kind.damage, kind.range, kind.cooldown},
-               title(kind) + ", level 0, price " + std::to_string(kind.price));
+// The panel is drawn at every pass while the reticle shows it, and what it says changes
+// only with the tower, the money and the pass's length: the last one made is kept.
+const std::vector<PanelLine> &keptStats(const TowerKind &kind, const Values &now, bool standing) {
+  struct Kept {
+    const TowerKind *kind = nullptr;
+    Values now{};
+    bool standing = false;
+    bool affordable = false;
+    int passMilliseconds = 0;
+    std::vector<PanelLine> lines;
+  };
+  static Kept kept;
+  const bool affordable =
+      static_cast<double>(Bank::getInstance().getValue()) >= upgradePrice(kind, now.level);
+  const int passMilliseconds = zv::GameManager::getInstance().getPassMilliseconds();
+  if (kept.kind != &kind || kept.now.level != now.level || kept.now.damage != now.damage ||
+      kept.now.range != now.range || kept.now.cooldown != now.cooldown ||
+      kept.standing != standing || kept.affordable != affordable ||
+      kept.passMilliseconds != passMilliseconds) {
+    kept = Kept{
+        &kind, now, standing, affordable, passMilliseconds, stats(kind, now, standing, affordable)};
+  }
+  return kept.lines;
 }
 
-std::vector<PanelLine> towerStats(const Tower &tower) {
+} // namespace
+
+const std::vector<PanelLine> &kindStats(const TowerKind &kind) {
+  return keptStats(kind, Values{0, kind.damage, kind.range, kind.cooldown}, false);
+}
+
+const std::vector<PanelLine> &towerStats(const Tower &tower) {
+  static const std::vector<PanelLine> none;
   const TowerKind *kind = tower.getKind();
   if (!kind)
-    return {};
-  return stats(*kind,
-               Values{tower.getLevel(), tower.getDamage(), tower.getRange(), tower.getCooldown()},
-               title(*kind) + ", level " + std::to_string(tower.getLevel()));
+    return none;
+  return keptStats(
+      *kind, Values{tower.getLevel(), tower.getDamage(), tower.getRange(), tower.getCooldown()},
+      true);
 }

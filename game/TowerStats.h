@@ -9,7 +9,8 @@
 class Tower;
 struct TowerKind;
 
-// The panel of a kind about to be built: its values at level 0 and its price.
-std::vector<PanelLine> kindStats(const TowerKind &kind);
+// The panel of a kind about to be built: its values at level 0 and its price. Both panels
+// stay as they are until the next call of either.
+const std::vector<PanelLine> &kindStats(const TowerKind &kind);
 // The panel of a tower standing: its values now, at its level.
-std::vector<PanelLine> towerStats(const Tower &tower);
+const std::vector<PanelLine> &towerStats(const Tower &tower);

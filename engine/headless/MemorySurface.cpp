@@ -20,7 +20,7 @@ bool MemorySurface::open(int columnCount, int rowCount, const std::string &windo
   columns = columnCount;
   rows = rowCount;
   frame.clear();
-  shown = gridOf(frame);
+  shownMade = false;
   opened = true;
   return true;
 }
@@ -31,7 +31,7 @@ bool MemorySurface::loadFont(const std::string &) {
 
 void MemorySurface::present(const CellFrame &drawn) {
   frame = drawn;
-  shown = gridOf(frame);
+  shownMade = false;
   ++framesShown;
   cellsDrawn += static_cast<int>(drawn.size());
 }
@@ -72,12 +72,21 @@ std::string MemorySurface::textOf(const std::vector<Cell> &grid, int y) const {
   return text;
 }
 
+const std::vector<MemorySurface::Cell> &MemorySurface::shownGrid() const {
+  if (!shownMade) {
+    shown = gridOf(frame);
+    shownMade = true;
+  }
+  return shown;
+}
+
 std::string MemorySurface::colorRow(int y) const {
   std::string text;
   if (y < 0 || y >= rows)
     return text;
+  const std::vector<Cell> &grid = shownGrid();
   for (int x = 0; x < columns; ++x) {
-    const Cell &cell = shown[indexOf(x, y, columns)];
+    const Cell &cell = grid[indexOf(x, y, columns)];
     char colors[17];
     std::snprintf(colors, sizeof colors, "#%02x%02x%02x/#%02x%02x%02x", cell.trueColor.getRed(),
                   cell.trueColor.getGreen(), cell.trueColor.getBlue(), cell.background.getRed(),
@@ -90,7 +99,7 @@ std::string MemorySurface::colorRow(int y) const {
 }
 
 std::string MemorySurface::row(int y) const {
-  return textOf(shown, y);
+  return textOf(shownGrid(), y);
 }
 
 std::string MemorySurface::rowOf(const CellFrame &other, int y) const {
@@ -100,7 +109,7 @@ std::string MemorySurface::rowOf(const CellFrame &other, int y) const {
 MemorySurface::Cell MemorySurface::cell(int x, int y) const {
   if (x < 0 || x >= columns || y < 0 || y >= rows)
     return Cell();
-  return shown[indexOf(x, y, columns)];
+  return shownGrid()[indexOf(x, y, columns)];
 }
 
 MemorySurface::Cell MemorySurface::cellOf(const CellFrame &other, int x, int y) const {

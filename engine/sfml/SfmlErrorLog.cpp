@@ -1,12 +1,11 @@
 #include "SfmlErrorLog.h"
 
-#include <zv/LogManager.h>
-
 #include <SFML/System/Err.hpp>
 
 #include <set>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 namespace zv {
 
@@ -23,7 +22,8 @@ const size_t MAX_DISTINCT_MESSAGES = 256;
 class LogBuffer : public std::streambuf {
 public:
   // A log written anew hears every message again.
-  void forget() {
+  void writeTo(LogLine newLog) {
+    log = std::move(newLog);
     seen.clear();
     full = false;
   }
@@ -48,18 +48,20 @@ protected:
 public:
   // Logs the message of this library the first time it is seen.
   void report(const char *library, const std::string &message) {
-    LogManager &log = LogManager::getInstance();
+    if (!log)
+      return;
     if (seen.size() >= MAX_DISTINCT_MESSAGES) {
       if (!full)
-        log.writeLog("WARN  SFML: more messages than the log keeps; the rest are left out");
+        log("WARN  SFML: more messages than the log keeps; the rest are left out");
       full = true;
       return;
     }
-    if (message.empty() || !seen.insert(std::string(library) + ": " + message).second)
+    const std::string said = std::string(library) + ": " + message;
+    if (message.empty() || !seen.insert(said).second)
       return;
-    log.writeLog("WARN  %s: %s", library, message.c_str());
+    log("WARN  " + said);
     if (message == NO_AUDIO_DEVICE)
-      log.writeLog("WARN  No sound device could be opened: the game plays without sound");
+      log("WARN  No sound device could be opened: the game plays without sound");
   }
 
 private:
@@ -83,6 +85,7 @@ private:
     return joined;
   }
 
+  LogLine log;
   std::string pending;
   std::set<std::string> seen;
   bool full = false;
@@ -100,8 +103,8 @@ void reportLibraryMessage(const char *library, const std::string &message) {
   logBuffer().report(library, message);
 }
 
-void logSfmlErrors() {
-  logBuffer().forget();
+void logSfmlErrors(LogLine log) {
+  logBuffer().writeTo(std::move(log));
   sf::err().rdbuf(&logBuffer());
   routeAudioLibraryMessages();
 }

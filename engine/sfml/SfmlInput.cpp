@@ -1,7 +1,6 @@
 #include "SfmlInput.h"
 
 #include "WindowWatch.h"
-#include <zv/LogManager.h>
 
 #include <SFML/Window.hpp>
 
@@ -10,9 +9,8 @@ namespace zv {
 bool SfmlInput::pollEvent(WindowEvent &event) {
   // A lost window is closed for good: every pass is told so, and the log once.
   if (isWindowLost()) {
-    if (!lossLogged)
-      LogManager::getInstance().writeLog(
-          "WARN  SfmlInput::pollEvent() The window was lost (destroyed, or its display "
+    if (!lossLogged && log)
+      log("WARN  SfmlInput::pollEvent() The window was lost (destroyed, or its display "
           "connection broken): the game ends");
     lossLogged = true;
     event = WindowEvent();

@@ -1,10 +1,13 @@
 #pragma once
 // The player's keyboard and mouse, through the real window.
 
+#include "LogLine.h"
 #include "SfmlEvents.h"
 #include <zv/InputSource.h>
 
 #include <SFML/System/Vector2.hpp>
+
+#include <utility>
 
 namespace sf {
 class Window;
@@ -15,8 +18,9 @@ namespace zv {
 class SfmlInput : public InputSource {
 public:
   // The pointer is given in the pixels the game draws in, drawn, which a window shown
-  // smaller scales.
-  SfmlInput(sf::Window &source, sf::Vector2f drawn) : window(source), drawnSize(drawn) {}
+  // smaller scales. The log hears of the window's loss.
+  SfmlInput(sf::Window &source, sf::Vector2f drawn, LogLine logLine)
+      : window(source), drawnSize(drawn), log(std::move(logLine)) {}
 
   bool pollEvent(WindowEvent &event) override;
   bool isKeyPressed(Key key) override;
@@ -29,6 +33,7 @@ private:
 
   sf::Window &window;
   sf::Vector2f drawnSize;
+  LogLine log;
   SfmlEvents events;
   bool lossLogged = false;
 };

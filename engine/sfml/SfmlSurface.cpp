@@ -1,16 +1,16 @@
 #include "SfmlSurface.h"
 
 #include "BatchedRenderer.h"
-#include "Files.h"
 #include "GlDisplay.h"
 #include "PerCellRenderer.h"
 #include "SfmlInput.h"
 #include "WindowWatch.h"
-#include <zv/DisplayManager.h>
-#include <zv/LogManager.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -40,11 +40,12 @@ std::unique_ptr<CellRenderer> SfmlSurface::makeRenderer(const sf::Font &font,
 #endif
 }
 
+SfmlSurface::SfmlSurface(WindowNeeds given) : needs(std::move(given)) {}
+
 bool SfmlSurface::open(int columns, int rows, const std::string &title) {
-  int widthPixels = 0, heightPixels = 0;
-  if (!DisplayManager::getInstance().getDesktopSize(widthPixels, heightPixels))
+  if (!needs.desktopFound)
     return false;
-  return openWindow(columns, rows, widthPixels, heightPixels, title, true);
+  return openWindow(columns, rows, needs.desktopWidth, needs.desktopHeight, title, true);
 }
 
 bool SfmlSurface::openWindowed(int columns, int rows, int widthPixels, int heightPixels,
@@ -56,17 +57,17 @@ bool SfmlSurface::openWindow(int columns, int rows, int widthPixels, int heightP
                              const std::string &title, bool borderless) {
   geometry = CellGeometry(widthPixels, heightPixels, columns, rows);
   // Should the windowing library still crash, the lines logged so far are on disk.
-  LogManager::getInstance().flushNow();
+  if (needs.flushLog)
+    needs.flushLog();
   std::string reason;
   if (!displayCanShowGl(reason))
     return refuseWindow(reason);
-  int desktopWidth = 0, desktopHeight = 0;
-  const bool desktopKnown =
-      DisplayManager::getInstance().getDesktopSize(desktopWidth, desktopHeight);
+  const int desktopWidth = needs.desktopWidth, desktopHeight = needs.desktopHeight;
+  const bool desktopKnown = needs.desktopFound;
   sf::Vector2u shown(static_cast<unsigned>(widthPixels), static_cast<unsigned>(heightPixels));
   if (!borderless && desktopKnown)
     shown = shownSize(widthPixels, heightPixels, desktopWidth, desktopHeight);
-  beginWindowCreation();
+  beginWindowCreation(needs.windowRefused);
   window = std::make_unique<sf::RenderWindow>(sf::VideoMode(shown.x, shown.y, 32), title,
                                               borderless ? sf::Style::None : sf::Style::Default);
   endWindowCreation();
@@ -122,7 +123,9 @@ void SfmlSurface::close() {
 
 bool SfmlSurface::loadFont(const std::string &fileName) {
   renderer.reset();
-  if (!isRegularFile(fileName) || !font.loadFromFile(fileName))
+  // A pipe or a device in the font's place would hold the start for ever.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(fileName, error) || !font.loadFromFile(fileName))
     return false;
   renderer = makeRenderer(font, geometry);
   return true;
@@ -150,7 +153,7 @@ void SfmlSurface::setKeyRepeatEnabled(bool enabled) {
 
 std::unique_ptr<InputSource> SfmlSurface::makeInput() {
   const sf::View &view = window->getView();
-  return std::make_unique<SfmlInput>(*window, view.getSize());
+  return std::make_unique<SfmlInput>(*window, view.getSize(), needs.log);
 }
 
 } // namespace zv

@@ -8,9 +8,10 @@
 
 namespace zv {
 
-// While the window is being made, an X error (the server refusing it) ends the game as
-// a failed start-up does, where Xlib would end it with code 1 and nothing logged.
-void beginWindowCreation();
+// While the window is being made, an X error (the server refusing it) is said on
+// standard error and handed to refused, which ends the run as a failed start-up does and
+// does not return; with none, Xlib ends the process with code 1 and nothing logged.
+void beginWindowCreation(void (*refused)());
 void endWindowCreation();
 // From now on the loss of this window is noted. Requests about it that fail later, once
 // the game has closed it itself, are taken as part of that loss too.

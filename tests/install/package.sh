@@ -5,7 +5,8 @@
 #   libzv-dev_<version>_<arch>.deb, the engine's development files, whose dependencies
 #   name the development packages of what the engine links and the font's package, with
 #   the static libraries and the CMake package in the multiarch folder
-#   (/usr/lib/x86_64-linux-gnu) and the libraries without debug information;
+#   (/usr/lib/x86_64-linux-gnu), the libraries without debug information, and the
+#   engine's HTML reference in /usr/share/doc/libzv-dev/reference with its doc-base entry;
 # - lintian reports no error on either (its warnings are printed);
 # - apt-get install installs both; the installed desktop entry passes
 #   desktop-file-validate, and the command of its Exec line starts the game as a player
@@ -102,6 +103,9 @@ dpkg-deb -x "$dev_deb" "$out/dev-files"
 for file in libzv.a libzv_testing.a cmake/zv/zvConfig.cmake; do
   [[ -f $out/dev-files/usr/lib/$multiarch/$file ]] ||
     fail "libzv-dev holds no /usr/lib/$multiarch/$file"
+done
+for file in share/doc/libzv-dev/reference/index.html share/doc-base/libzv-dev.zv-reference; do
+  [[ -f $out/dev-files/usr/$file ]] || fail "libzv-dev holds no /usr/$file"
 done
 for library in libzv.a libzv_testing.a; do
   file=$out/dev-files/usr/lib/$multiarch/$library

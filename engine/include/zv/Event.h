@@ -22,6 +22,8 @@ class Event {
 public:
   /// An event of type "EVENT", until it is given another.
   Event() = default;
+  /// Virtual, so that an event of a game's own class is destroyed whole through a pointer
+  /// to its base.
   virtual ~Event() = default;
 
   /// Sets the type string that handlers tell the event by.

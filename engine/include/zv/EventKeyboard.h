@@ -85,27 +85,53 @@ const int MAX_KEY = NUM0;
 /// it is never reported.
 const int NOT_A_KEY = 8;
 
-/// What happened to the key.
+/// What happened to the key: each pass brings the presses and releases since the last
+/// pass, then a KEY_DOWN for every key held.
 enum KeyboardAction : int {
-  KEY_PRESSED = 0,  ///< The key went down.
-  KEY_RELEASED = 1, ///< The key went up.
-  KEY_DOWN = 2,     ///< The key is held down at this pass.
+  KEY_PRESSED = 0,  ///< The key went down: once a press, as key repeat is off.
+  KEY_RELEASED = 1, ///< The key came up.
+  KEY_DOWN = 2,     ///< The key is held down at this pass: once every pass while it is.
 };
 
 /// A key went down, went up, or is held down at this pass.
+///
+/// The input manager reads the keyboard once at the beginning of every pass
+/// (InputManager::getInput()) and offers every object, in this order:
+/// - KEY_PRESSED once when a key goes down and KEY_RELEASED once when it comes up, in the
+///   order they happened since the last pass. Key repeat is off while the engine runs, so
+///   a key held down sends no second KEY_PRESSED.
+/// - KEY_DOWN once every pass for each key held down as the pass reads the keyboard, from
+///   value 0 up to MAX_KEY: the pass in which a key goes down brings its KEY_PRESSED and,
+///   while it stays down, its first KEY_DOWN.
+///
+/// The keys are keys, not the characters they type: Shift and A give LEFT_SHIFT (or
+/// RIGHT_SHIFT) and A, and NUM1 is the 1 of the top row whatever is shifted. A key the
+/// engine does not tell apart arrives as UNDEFINED_KEY when it goes down or up, and never
+/// as KEY_DOWN. A handler tests the event's type before it casts it:
+/// \code
+/// int Ship::eventHandler(const zv::Event &event) {
+///   if (!event.isType(zv::KEYBOARD_EVENT))
+///     return 0;
+///   const auto &keyboard = static_cast<const zv::EventKeyboard &>(event);
+///   if (keyboard.getKey() == zv::LEFT_ARROW && keyboard.getKeyboardAction() == zv::KEY_DOWN)
+///     setPosition(getPosition() + zv::Vector(-1, 0)); // one cell a pass while held
+///   return 1;
+/// }
+/// \endcode
 class EventKeyboard : public Event {
 public:
-  /// An undefined key, pressed.
+  /// An UNDEFINED_KEY, pressed.
   EventKeyboard() : Event(KEYBOARD_EVENT) {}
   /// The action happened to key k.
   EventKeyboard(Key k, KeyboardAction action)
       : Event(KEYBOARD_EVENT), key(k), keyboardAction(action) {}
 
-  /// The key.
+  /// The key the action happened to; UNDEFINED_KEY for a key the engine does not tell apart.
   Key getKey() const { return key; }
   /// Sets the key.
   void setKey(Key k) { key = k; }
-  /// Whether the key went down, went up or is held down.
+  /// Whether the key went down (KEY_PRESSED), came up (KEY_RELEASED) or is held down at
+  /// this pass (KEY_DOWN).
   KeyboardAction getKeyboardAction() const { return keyboardAction; }
   /// Sets what happened to the key.
   void setKeyboardAction(KeyboardAction action) { keyboardAction = action; }

@@ -11,7 +11,8 @@ class Frame {
 public:
   /// The empty frame, which stands for "no frame" wherever a frame is returned.
   Frame() = default;
-  /// The character for column x and row y is at index y * width + x of the string.
+  /// A frame of width columns and height rows, its characters row after row: the one for
+  /// column x and row y is at index y * width + x of the string.
   Frame(int width, int height, std::string string);
 
   /// The number of columns.

@@ -77,7 +77,8 @@ public:
   /// clears it.
   /// @param value true to pause, false to resume
   void setPaused(bool value = true) { paused = value; }
-  /// @return whether the world is paused
+  /// Whether the world is paused.
+  /// @return true while the world is paused
   bool isPaused() const { return paused; }
 
   /// Sets how many steps of the world each pass takes: at 2 the world goes twice as
@@ -85,6 +86,7 @@ public:
   /// length. Taken from the next pass's steps on; a value below 1 changes nothing.
   /// Start-up sets it to 1.
   void setStepsPerPass(int steps);
+  /// How many steps of the world each pass takes (1 from the start-up).
   /// @return the steps each pass takes
   int getStepsPerPass() const { return stepsPerPass; }
 

@@ -38,11 +38,12 @@ public:
   /// The source read from; none before the first start-up.
   InputSource *getInputSource() const { return input.get(); }
 
-  /// The source's events played back first, each as it was delivered when recorded;
-  /// then pending window events, oldest first; then held keys by value; then buttons,
-  /// each held when it is down now or went down in this pass. A request to close, read
-  /// or played back, ends the pass's input and sets game over. When the source says the
-  /// pass is its last, the run ends after the pass (GameManager::endAfterPass()).
+  /// Reads this pass's input and offers it to every object as events (see EventKeyboard
+  /// and EventMouse). The source's events played back come first, each as it was
+  /// delivered when recorded; then pending window events, oldest first; then held keys by
+  /// value; then buttons, each held when it is down now or went down in this pass. A request to
+  /// close, read or played back, ends the pass's input and sets game over. When the source
+  /// says the pass is its last, the run ends after the pass (GameManager::endAfterPass()).
   void getInput();
   /// The version of the engine whose input rules the input follows: this engine's own
   /// (engineVersion()), or, in a replay, the version that made the recording. A game

@@ -45,7 +45,8 @@ public:
   virtual bool isKeyPressed(Key key) = 0;
   /// Whether the mouse button is held down now.
   virtual bool isButtonPressed(MouseButton button) = 0;
-  /// The pointer relative to the desktop's top-left corner, in pixels.
+  /// The pointer relative to the window's top-left corner, in the pixels the window is
+  /// drawn in (for the borderless window, the desktop's corner and pixels).
   virtual void getPointerPosition(int &x, int &y) = 0;
   /// The next of this pass's events that the input manager delivered once before and
   /// delivers again as they were, in the engine's terms: a recording's, played back. They

@@ -11,9 +11,13 @@ class Event;
 /// The base of every engine manager: a name, a started flag and the event broadcast.
 class Manager {
 public:
+  /// A manager named "Manager", not started.
   Manager() = default;
+  /// Each manager is one of a kind, reached through its getInstance(): none is copied.
   Manager(const Manager &) = delete;
+  /// Each manager is one of a kind: none is assigned.
   Manager &operator=(const Manager &) = delete;
+  /// Nothing to release here; the managers release what they hold in their own.
   virtual ~Manager() = default;
 
   /// Marks the manager started; 0 on success (the base never fails).

@@ -59,14 +59,17 @@ class Object {
 public:
   /// Takes the next id and enters the world, unless the world is full.
   Object();
+  /// An object is one thing of the world, with an id of its own: none is copied.
   Object(const Object &) = delete;
+  /// An object is one thing of the world: none is assigned.
   Object &operator=(const Object &) = delete;
   /// Leaves the world, if it is there: its list, its deletion list, and every walk or
   /// move under way, so an object may be deleted at any time (see
   /// WorldManager::removeObject()).
   virtual ~Object();
 
-  /// 1 when the event was handled, 0 when it was ignored.
+  /// Handles an event offered to the object: 1 when it was handled, 0 when it was
+  /// ignored, as the base ignores every event.
   virtual int eventHandler(const Event &event);
   /// Draws the current frame of the sprite at the position and moves the animation on;
   /// an object without a sprite draws nothing.
@@ -95,7 +98,8 @@ public:
   void setSolidness(Solidness newSolidness);
   /// How the object takes part in collisions (HARD until set).
   Solidness getSolidness() const { return solidness; }
-  /// HARD and SOFT take part in collisions; every other value is as good as SPECTRAL.
+  /// Whether the object takes part in collisions: HARD and SOFT do, and every other value
+  /// is as good as SPECTRAL.
   bool isSolid() const { return static_cast<unsigned>(solidness) <= SOFT; }
   /// When true, soft objects block this object's moves.
   void setNoSoft(bool value) { noSoft = value; }
@@ -111,7 +115,8 @@ public:
   void setCellBox();
   /// The box, relative to the position.
   Box getBox() const { return box; }
-  /// Stored with length 1, or as it is when it has no length.
+  /// Sets the direction of motion, stored with length 1, or as it is when it has no
+  /// length.
   void setDirection(Vector newDirection);
   /// The direction of motion, as setDirection() stored it.
   Vector getDirection() const { return direction; }
@@ -158,8 +163,8 @@ public:
   void setBackground(bool value) { background = value; }
   /// True (until set) when sprite characters are drawn over their background colour.
   bool hasBackground() const { return background; }
-  /// View objects place themselves relative to the view: the world draws them wherever
-  /// their box is.
+  /// Whether the world draws the object wherever its box is, in the view or not: view
+  /// objects are, as they place themselves relative to the view.
   bool isDrawnAnywhere() const { return drawnAnywhere; }
 
 protected:
@@ -210,7 +215,8 @@ inline bool rangesOverlap(float a, float aw, float b, float bw) {
   return (b >= a && b <= a + aw) || (a >= b && a <= b + bw);
 }
 
-/// Closed intervals on both axes: boxes that only touch overlap; NaN overlaps nothing.
+/// Whether two boxes overlap, as closed intervals on both axes: boxes that only touch
+/// overlap; NaN overlaps nothing.
 inline bool boxIntersectsBox(const Box &a, const Box &b) {
   // A box with a coordinate that is not a number overlaps nothing, wherever it is.
   if (std::isnan(a.corner.x) || std::isnan(a.corner.y) || std::isnan(a.farCorner.x) ||

@@ -76,7 +76,7 @@ public:
   /// Goes through the entries of a list it cannot change.
   using const_iterator = Iterator<const ObjectList, Object *const>;
 
-  /// 0 when inserted, -1 when the list is full.
+  /// Appends the object to the list; 0 when inserted, -1 when the list is full.
   int insert(Object *object);
   /// Removes the first equal entry, closing up the gap; -1 when it is not listed.
   int remove(Object *object);

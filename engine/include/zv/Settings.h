@@ -50,8 +50,8 @@ struct Settings {
   std::optional<std::vector<std::string>> fontFolders;
   /// The length of one pass of the game loop, in milliseconds; at least 1.
   int passMilliseconds = FRAME_TIME_DEFAULT;
-  /// Empty: a borderless window the size of the desktop. Otherwise a titled, decorated
-  /// window of this many pixels, each side at least 1; the cells are made from its size.
+  /// The size in pixels of a titled, decorated window, each side at least 1; empty for a
+  /// borderless window the size of the desktop. The cells are made from its size.
   /// On a desktop too small for it the window is shown smaller, its picture scaled and
   /// the pointer read in these pixels all the same.
   std::optional<PixelSize> windowed;

@@ -21,7 +21,10 @@ public:
   /// A sprite with room for at most maxFrameCount frames and none added yet.
   /// A negative count is taken as 0.
   explicit Sprite(int maxFrameCount);
+  /// A sprite is held in one place, the resource manager, and objects point to it: none
+  /// is copied.
   Sprite(const Sprite &) = delete;
+  /// A sprite is held in one place: none is assigned.
   Sprite &operator=(const Sprite &) = delete;
 
   /// The width of every frame, in cells.

@@ -17,8 +17,9 @@ public:
   /// Nothing to release here.
   virtual ~Surface() = default;
 
-  /// A borderless window of so many cells across and down, the size of the desktop,
-  /// cursor hidden, vertical sync on.
+  /// Opens the window, so many cells across and down, with this title; false when it
+  /// cannot. A real window is borderless and the size of the desktop (the SFML window
+  /// also hides the cursor and keeps to vertical sync).
   virtual bool open(int columns, int rows, const std::string &title) = 0;
   /// A titled, decorated window of this many pixels, divided into so many cells. A
   /// surface that has no pixels of its own opens as open() does.

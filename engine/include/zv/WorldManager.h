@@ -31,9 +31,10 @@ public:
   /// included, and leaves both lists empty.
   void shutDown() override;
 
-  /// -1 when the world is full: the object then stays outside it, getting no events,
-  /// not moving and not drawn, until it is deleted or the world shuts down.
-  /// 0 when the object is in the world, as it stays when inserted again.
+  /// Enters the object into the world, as every object's constructor does; -1 when the
+  /// world is full. An object left outside gets no events, does not move and is not
+  /// drawn, until it is deleted or the world shuts down. 0 when the object is in the
+  /// world, as it stays when inserted again.
   int insertObject(Object *object);
   /// Takes the object out of the world without deleting it; -1 when it was not in it.
   /// Every object's destructor calls it. The object is taken off the deletion list too,
@@ -77,7 +78,8 @@ public:
   /// The world's objects carrying one of the tags, wherever they are, in list order.
   /// They replace whatever out held.
   void findTagged(Tags tags, std::vector<Object *> &out) const;
-  /// 0 when the object now stands at where, -1 when a hard object blocked the move.
+  /// Moves the object to where unless a hard object blocks it: 0 when the object now
+  /// stands at where, -1 when the move was blocked.
   /// A solid mover and each solid object it would touch there get an EventCollision; a
   /// move from touching the boundary to wholly outside it sends the mover an EventOut.
   /// A mover set to no-soft is blocked by a soft object too.

@@ -1,9 +1,6 @@
 #include "WindowWatch.h"
 
-#include <zv/LogManager.h>
-
 #include <cstdio>
-#include <cstdlib>
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -15,23 +12,22 @@ namespace {
 sf::WindowHandle watched = 0;
 bool lost = false;
 bool creating = false;
+void (*windowRefused)() = nullptr;
 XErrorHandler previousErrorHandler = nullptr;
 bool handlersInstalled = false;
 
 // A request about the window being made or the destroyed window fails; any other error
 // is handled as before.
 int noteError(Display *display, XErrorEvent *error) {
-  if (creating) {
+  if (creating && windowRefused) {
     // The windowing library would wait for ever to see a refused window appear, so the
-    // game ends here, as a start-up without a window ends: the window's line in the log,
-    // the reason on standard error, exit code 0.
-    LogManager::getInstance().writeLog("Error  DisplayWindow::StartUp(): Could not create winodw");
-    LogManager::getInstance().flushNow();
+    // run ends here, as a start-up without a window ends: the reason on standard error,
+    // then the engine's line in the log and its exit code.
     std::fprintf(stderr,
                  "Could not create the game's window on the display %s: the X server "
                  "refused it (error code %d)\n",
                  DisplayString(display), error->error_code);
-    std::_Exit(0);
+    windowRefused();
   }
   if (watched != 0 && error->resourceid == watched) {
     lost = true;
@@ -59,8 +55,9 @@ void installHandlers() {
 
 } // namespace
 
-void beginWindowCreation() {
+void beginWindowCreation(void (*refused)()) {
   installHandlers();
+  windowRefused = refused;
   creating = true;
 }
 

@@ -9,23 +9,37 @@
 
 namespace zv {
 
-/// The operating system's services as a test wants them: a clock that moves only when
-/// the game sleeps or the test advances it, a desktop of a given size, a fixed time of
-/// day and calendar, and stop signals on demand. It records every sleep (unless told not
-/// to, for a long run in constant memory) and every timer resolution request.
+/// The operating system's services as a test or a headless run wants them: a clock that
+/// moves only when the game sleeps or the test advances it, a desktop of a given size, a
+/// fixed time of day and calendar, and stop signals on demand. It records every sleep
+/// (unless told not to, for a long run in constant memory) and every timer resolution
+/// request.
 class ManualPlatform : public Platform {
 public:
   /// A desktop of this size and a clock at 0; the time of day follows the clock from
   /// midnight.
   ManualPlatform(int desktopWidth = 960, int desktopHeight = 600);
 
+  /// The size it was given, in pixels; false while no display is available
+  /// (setDisplayAvailable()).
   bool getDesktopSize(int &width, int &height) override;
+  /// The manual clock, from 0: it moves only by sleeps, advance() and the tick each
+  /// reading adds (setTickPerReading()).
   long long getMonotonicMilliseconds() override;
+  /// Moves the clock on by this many milliseconds at once, and keeps the sleep for
+  /// getSleeps() while sleeps are kept; 0 or less leaves the clock where it is.
   void sleepMilliseconds(long milliseconds) override;
+  /// Counts the request (getResolutionRequests()); always granted.
   bool requestTimerResolution() override;
+  /// Counts the release (getResolutionReleases()).
   void releaseTimerResolution() override;
+  /// The clock's time taken as the time since midnight; false while the time of day is
+  /// not available (setTimeOfDayAvailable()).
   bool getLocalTimeOfDay(int &hours, int &minutes, int &seconds) override;
+  /// The calendar time set with setCalendarSeconds(), 1 until then; the clock does not
+  /// move it.
   long long getCalendarSeconds() override;
+  /// The signal set with setStopSignal(), or 0 while none was.
   int getStopSignal() override { return stopSignal; }
 
   /// Whether a display can be opened: without one, getDesktopSize() fails.

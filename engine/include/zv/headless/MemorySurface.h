@@ -24,12 +24,22 @@ public:
     CellColor background{BLACK}; ///< The colour the cell was last painted in under it.
   };
 
+  /// Opens a grid in memory of so many cells across and down, with this title and a
+  /// blank frame shown; false when setOpenFails() said so. Nothing appears on screen.
   bool open(int columns, int rows, const std::string &title) override;
+  /// Whether the grid is open: from a successful open() to close().
   bool isOpen() const override { return opened; }
+  /// Closes the grid; the frame last shown stays to be read.
   void close() override { opened = false; }
+  /// Takes any font and loads nothing, as no character is drawn in pixels; always true.
   bool loadFont(const std::string &fileName) override;
+  /// Keeps the frame as the frame last shown, for row(), cell() and getFrame(), and
+  /// counts it and its cells.
   void present(const CellFrame &frame) override;
+  /// Notes whether key repeat is on, for getKeyRepeat(); no key is ever held here.
   void setKeyRepeatEnabled(bool enabled) override { keyRepeat = enabled; }
+  /// Input with nothing pressed and no event: a test or a replay gives the engine its
+  /// own.
   std::unique_ptr<InputSource> makeInput() override;
 
   /// Makes opening fail, as when no window can be created.
@@ -68,6 +78,8 @@ private:
   // corner falls in, and the last one drawn there shows.
   std::vector<Cell> gridOf(const CellFrame &other) const;
   std::string textOf(const std::vector<Cell> &grid, int y) const;
+  // The frame last shown as whole cells, made when first read: most frames are never read.
+  const std::vector<Cell> &shownGrid() const;
 
   bool opened = false;
   bool openFails = false;
@@ -78,7 +90,8 @@ private:
   int framesShown = 0;
   int cellsDrawn = 0;
   CellFrame frame;
-  std::vector<Cell> shown;
+  mutable std::vector<Cell> shown;
+  mutable bool shownMade = false;
 };
 
 } // namespace zv

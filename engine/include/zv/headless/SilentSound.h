@@ -16,7 +16,10 @@ namespace zv {
 /// the next.
 class SilentSound : public SoundDevice {
 public:
+  /// A voice that does nothing when played or stopped; never none, as the file is not
+  /// decoded.
   std::unique_ptr<Voice> load(const std::string &fileName) override;
+  /// The voices this device has made that are still held.
   int getVoiceCount() const override { return *voices; }
 
 private:

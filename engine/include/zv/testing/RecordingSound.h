@@ -11,10 +11,12 @@
 
 namespace zv {
 
-/// A sound device for tests: every file that passed the engine's check loads, and each
-/// play and stop of a voice is noted with its file and the number of the step it
-/// happened in (GameManager::getStepCount()), so that a test can say "the gun's sound
-/// played at step 41":
+/// A sound device for tests that plays nothing and notes every play and stop.
+///
+/// Every file that passed the engine's check loads, and each play and stop of a voice is
+/// noted with its file and the number of the step it happened in
+/// (GameManager::getStepCount()), so that a test can say "the gun's sound played at step
+/// 41":
 /// @code
 /// EXPECT_EQ(engine.sound().stepsPlayed("sounds/MachineGun.wav"), std::vector<int>{41});
 /// @endcode
@@ -38,9 +40,13 @@ public:
     }
   };
 
+  /// A device with no voice made and nothing noted.
   RecordingSound();
 
+  /// A silent voice that notes its plays and stops under this file's name; never none,
+  /// as the file is not decoded.
   std::unique_ptr<Voice> load(const std::string &fileName) override;
+  /// The voices this device has made that are still held.
   int getVoiceCount() const override;
 
   /// Every play and stop so far, in order.

@@ -22,10 +22,17 @@ namespace zv {
 /// size: a click queued at cell (3, 2) is heard at a position whose whole part is (3, 2).
 class ScriptedInput : public InputSource {
 public:
+  /// Counts the pass and runs the script with its number.
   void beginPass() override;
+  /// The oldest queued window event, a place given in cells turned into its pixel now;
+  /// false when none is left.
   bool pollEvent(WindowEvent &event) override;
+  /// Whether the test holds the key down (holdKey()).
   bool isKeyPressed(Key key) override { return heldKeys.count(key) > 0; }
+  /// Whether the test holds the mouse button down (holdButton()).
   bool isButtonPressed(MouseButton button) override { return heldButtons.count(button) > 0; }
+  /// Where the test placed the pointer, in pixels of the window: a cell's middle by the
+  /// display's cell size now when it was placed by cell; (0, 0) until placed.
   void getPointerPosition(int &x, int &y) override;
 
   /// Runs at the start of every pass with the number of passes begun so far (1, 2, ...).

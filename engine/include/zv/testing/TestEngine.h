@@ -49,7 +49,7 @@ public:
     bool startUp = true;
   };
 
-  /// The default options: a 960 x 600 desktop, a scratch directory, started.
+  /// Sets up with the default options: a 960 x 600 desktop, a scratch directory, started.
   TestEngine();
   /// Sets up as the options say. Files that cannot be copied are named on standard error.
   explicit TestEngine(const Options &options);
