@@ -45,11 +45,24 @@ void DisplayManager::measure(const Settings &settings) {
   LogManager::getInstance().writeLog("INFO  DisplayManger::DisplayManger(): Window size: %d, %d",
                                      width, height);
   // A screen smaller than one cell still has one, or the cell size would be infinite.
-  horizontalCells = std::max(1, width / CELL_WIDTH_PIXELS);
-  verticalCells = std::max(1, height / CELL_HEIGHT_PIXELS);
+  const auto fitting = [](int pixels, float cell) {
+    return std::max(1, static_cast<int>(static_cast<float>(pixels) / cell));
+  };
+  const CellPixels standard;
+  const int standardColumns = fitting(width, standard.width);
+  const int standardRows = fitting(height, standard.height);
+  horizontalCells =
+      settings.cells ? settings.cells->columns : fitting(width, settings.cellPixels.width);
+  verticalCells =
+      settings.cells ? settings.cells->rows : fitting(height, settings.cellPixels.height);
   // Every cell an equal share of the window's pixels, as the window draws them.
   cellSize = Vector(static_cast<float>(width) / static_cast<float>(horizontalCells),
                     static_cast<float>(height) / static_cast<float>(verticalCells));
+  // The log of a game in the default cells reads as it always has.
+  if (horizontalCells != standardColumns || verticalCells != standardRows)
+    LogManager::getInstance().writeLog(
+        "INFO  DisplayManager::startUp(): %d x %d cells of %.2f x %.2f pixels", horizontalCells,
+        verticalCells, static_cast<double>(cellSize.x), static_cast<double>(cellSize.y));
 }
 
 bool DisplayManager::getDesktopSize(int &width, int &height) const {
@@ -105,7 +118,27 @@ int DisplayManager::startUp(std::unique_ptr<Surface> window, const Settings &set
                  settings.windowed->width, settings.windowed->height);
     return -1;
   }
+  const CellPixels &cell = settings.cellPixels;
+  // Written so that a size that is not a number is refused too.
+  if (!(cell.width >= 1 && cell.height >= 1 && std::isfinite(cell.width) &&
+        std::isfinite(cell.height))) {
+    log.writeLog("Error  DisplayManager::startUp(): cells of %g x %g pixels cannot be drawn",
+                 static_cast<double>(cell.width), static_cast<double>(cell.height));
+    return -1;
+  }
+  if (settings.cells && (settings.cells->columns < 1 || settings.cells->rows < 1)) {
+    log.writeLog("Error  DisplayManager::startUp(): a grid of %d x %d cells cannot be drawn",
+                 settings.cells->columns, settings.cells->rows);
+    return -1;
+  }
   measure(settings);
+  if (settings.cells && desktopFound &&
+      (horizontalCells > horizontalPixels || verticalCells > verticalPixels)) {
+    log.writeLog("Error  DisplayManager::startUp(): a grid of %d x %d cells does not fit in %d x "
+                 "%d pixels",
+                 horizontalCells, verticalCells, horizontalPixels, verticalPixels);
+    return -1;
+  }
   surface =
       window ? std::move(window) : makeDefaultSurface(desktopFound, desktopWidth, desktopHeight);
   // Without a display the windowing library would abort the process, so it is not asked.

@@ -20,6 +20,9 @@ bool replayRecording(const std::string &fileName, Settings &settings, PixelSize 
   desktop = PixelSize{recording.header.widthPixels, recording.header.heightPixels};
   settings.seed = recording.header.seed;
   settings.passMilliseconds = recording.header.passMilliseconds;
+  // The cells the game was played in, whatever their size: its input and its world are in
+  // cells.
+  settings.cells = CellCount{recording.header.columns, recording.header.rows};
   settings.input = std::make_unique<ReplayInput>(std::move(recording));
   return true;
 }

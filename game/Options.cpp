@@ -6,7 +6,7 @@
 
 const char USAGE[] =
     "usage: zorvan [--record FILE | --replay FILE [--headless [--frame-text OUT]]\n"
-    "              [--stop-at PASS] | --help | --version]\n"
+    "              [--stop-at PASS] | --help | --version] [--cell-scale SCALE]\n"
     "\n"
     "  --record FILE      records the game's input in FILE (every game also keeps its last\n"
     "                     recording as last-game.zvrec in the run directory)\n"
@@ -16,6 +16,9 @@ const char USAGE[] =
     "  --frame-text OUT   with --headless: writes the last frame drawn to OUT as text, one\n"
     "                     line a row of cells\n"
     "  --stop-at PASS     with --replay: ends the replay after that pass\n"
+    "  --cell-scale SCALE draws the cells SCALE times their size of 15 x 25 pixels, from 1\n"
+    "                     to 4 (1.5 or 2 for a 4K or HiDPI screen): fewer, larger cells and\n"
+    "                     characters; a replay's cells are its recording's\n"
     "  --help             shows this text\n"
     "  --version          shows the version\n"
     "\n"
@@ -68,6 +71,33 @@ bool takePass(int argc, const char *const *argv, int &i, long long &pass, std::s
   return true;
 }
 
+// The scale after --cell-scale: a number from CELL_SCALE_MIN to CELL_SCALE_MAX.
+bool takeScale(int argc, const char *const *argv, int &i, std::optional<double> &scale,
+               std::string &error) {
+  if (i + 1 >= argc) {
+    error = "'--cell-scale' needs a scale";
+    return false;
+  }
+  if (scale) {
+    error = "'--cell-scale' given twice";
+    return false;
+  }
+  const std::string word = argv[++i];
+  const char *end = word.data() + word.size();
+  double value = 0;
+  const std::from_chars_result read =
+      std::from_chars(word.data(), end, value, std::chars_format::fixed);
+  // Written so that a scale that is not a number is refused too.
+  if (read.ec != std::errc() || read.ptr != end ||
+      !(value >= CELL_SCALE_MIN && value <= CELL_SCALE_MAX)) {
+    error = "'--cell-scale' takes a number from " + std::to_string(CELL_SCALE_MIN) + " to " +
+            std::to_string(CELL_SCALE_MAX) + " (such as 1.5), not '" + word + "'";
+    return false;
+  }
+  scale = value;
+  return true;
+}
+
 } // namespace
 
 bool parseOptions(int argc, const char *const *argv, Options &options, std::string &error) {
@@ -88,6 +118,8 @@ bool parseOptions(int argc, const char *const *argv, Options &options, std::stri
       taken = takeFile(argc, argv, i, options.frameTextFile, error);
     else if (arg == "--stop-at")
       taken = takePass(argc, argv, i, options.stopAt, error);
+    else if (arg == "--cell-scale")
+      taken = takeScale(argc, argv, i, options.cellScale, error);
     else {
       error = "unknown option '" + arg + "'";
       return false;
@@ -105,6 +137,10 @@ bool parseOptions(int argc, const char *const *argv, Options &options, std::stri
   }
   if (options.stopAt > 0 && options.replayFile.empty()) {
     error = "'--stop-at' goes with '--replay FILE' only";
+    return false;
+  }
+  if (options.cellScale && !options.replayFile.empty()) {
+    error = "'--cell-scale' does not go with '--replay': a replay has the cells of its recording";
     return false;
   }
   if (!options.frameTextFile.empty() && !options.headless) {

@@ -1,7 +1,12 @@
 #pragma once
 // The program's command line: play (and record), or replay a recording.
 
+#include <optional>
 #include <string>
+
+// The smallest and largest --cell-scale.
+const int CELL_SCALE_MIN = 1;
+const int CELL_SCALE_MAX = 4;
 
 // The name of the recording every game keeps of itself in the run directory.
 const char LAST_GAME_RECORDING[] = "last-game.zvrec";
@@ -19,6 +24,7 @@ struct Options {
   bool headless = false;     // --headless: the replay without a window, as fast as it goes
   std::string frameTextFile; // --frame-text FILE: a headless replay's last frame, as text
   long long stopAt = 0;      // --stop-at PASS: the replay ends after that pass; 0: at its end
+  std::optional<double> cellScale; // --cell-scale SCALE: cells SCALE times 15 x 25 pixels
 };
 
 // Reads the arguments after the program's name; false with error set ("unknown option

@@ -82,6 +82,9 @@ int play(const Options &options) {
     std::filesystem::remove(LAST_GAME_RECORDING, error);
   zv::Settings settings;
   settings.recordFile = file;
+  const double scale = options.cellScale.value_or(1);
+  settings.cellPixels = zv::CellPixels{static_cast<float>(zv::CELL_WIDTH_PIXELS * scale),
+                                       static_cast<float>(zv::CELL_HEIGHT_PIXELS * scale)};
   const int result = zorvanMain(std::move(settings), true);
   if (!sameFile(file, LAST_GAME_RECORDING))
     keepAsLastGame(file);
@@ -185,6 +188,9 @@ int replay(const Options &options) {
   zv::Settings settings;
   settings.seed = header.seed;
   settings.passMilliseconds = header.passMilliseconds;
+  // The cells the game was played in, whatever their size was: the recording's input and
+  // the world are in cells.
+  settings.cells = zv::CellCount{header.columns, header.rows};
   auto input = std::make_unique<zv::ReplayInput>(std::move(recording));
   input->setLastPass(options.stopAt);
   const zv::ReplayInput &replayed = *input;

@@ -174,9 +174,9 @@ TEST(Recording, ReplayEndsAfterTheLastRecordedPass) {
   EXPECT_TRUE(GameManager::getInstance().getGameOver());
 }
 
-// The public way to replay: the settings take the recording's seed, pass length and
-// input and nothing else, the desktop comes back in pixels, and a refused or cut file
-// says why in one line.
+// The public way to replay: the settings take the recording's seed, pass length, cells
+// and input and nothing else, the desktop comes back in pixels, and a refused or cut file
+// says why in one line. A game played in cells of twice the size has those cells again.
 TEST(Recording, ReplayRecordingReadiesTheSettings) {
   TestEngine::Options options;
   options.startUp = false;
@@ -193,6 +193,9 @@ TEST(Recording, ReplayRecordingReadiesTheSettings) {
   EXPECT_EQ(message, "");
   EXPECT_EQ(settings.seed, std::optional<std::uint64_t>(99));
   EXPECT_EQ(settings.passMilliseconds, 40);
+  ASSERT_TRUE(settings.cells);
+  EXPECT_EQ(settings.cells->columns, 84);
+  EXPECT_EQ(settings.cells->rows, 32);
   EXPECT_EQ(desktop.width, 1260);
   EXPECT_EQ(desktop.height, 800);
   ASSERT_TRUE(settings.windowed);
@@ -211,12 +214,22 @@ TEST(Recording, ReplayRecordingReadiesTheSettings) {
   EXPECT_EQ(message, "cut.zvrec:9: cut short, no 'end' line: played to pass 3");
   EXPECT_EQ(cut.seed, std::optional<std::uint64_t>(7));
 
+  std::ofstream("twice.zvrec") << "zvrec 1\nengine 0.2.0\nseed 5\ncells 42 16\npixels 1260 800\n"
+                                  "pass-milliseconds 33\nend 1\n";
+  Settings twice;
+  ASSERT_TRUE(replayRecording("twice.zvrec", twice, desktop, message)) << message;
+  ASSERT_TRUE(twice.cells);
+  EXPECT_EQ(twice.cells->columns, 42);
+  EXPECT_EQ(twice.cells->rows, 16);
+  EXPECT_EQ(desktop.width, 1260);
+
   Settings refused;
   PixelSize untouched{1, 2};
   EXPECT_FALSE(replayRecording("no-such.zvrec", refused, untouched, message));
   EXPECT_EQ(message, "no-such.zvrec: cannot be opened: No such file or directory");
   EXPECT_FALSE(refused.seed);
   EXPECT_FALSE(refused.input);
+  EXPECT_FALSE(refused.cells);
   EXPECT_EQ(refused.passMilliseconds, Settings().passMilliseconds);
   EXPECT_EQ(untouched.width, 1);
   EXPECT_EQ(untouched.height, 2);

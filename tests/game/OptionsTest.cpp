@@ -79,11 +79,37 @@ TEST(Options, RefusesWhatMakesNoSense) {
       {{"--replay", "a", "--stop-at", "12x"},
        "'--stop-at' takes a pass from 1 to 100000000, not '12x'"},
       {{"--replay", "a", "--stop-at", ""}, "'--stop-at' takes a pass from 1 to 100000000, not ''"},
+      {{"--cell-scale"}, "'--cell-scale' needs a scale"},
+      {{"--cell-scale", "2", "--cell-scale", "2"}, "'--cell-scale' given twice"},
+      {{"--replay", "a", "--cell-scale", "2"},
+       "'--cell-scale' does not go with '--replay': a replay has the cells of its recording"},
   };
   for (const auto &c : cases) {
     const Parsed parsed = parse(c.args);
     EXPECT_FALSE(parsed.ok);
     EXPECT_EQ(parsed.error, c.error);
+  }
+}
+
+// A scale is a plain decimal number from 1 to 4; anything else is named in the refusal.
+TEST(Options, ReadsTheCellScale) {
+  EXPECT_FALSE(parse({}).options.cellScale);
+  const struct {
+    const char *word;
+    double scale;
+  } taken[] = {{"1", 1}, {"1.5", 1.5}, {"2", 2}, {"2.25", 2.25}, {"4", 4}, {"4.0", 4}};
+  for (const auto &c : taken) {
+    const Parsed parsed = parse({"--record", "a.zvrec", "--cell-scale", c.word});
+    ASSERT_TRUE(parsed.ok) << c.word << ": " << parsed.error;
+    EXPECT_EQ(parsed.options.cellScale, c.scale) << c.word;
+  }
+  for (const char *word :
+       {"0", "0.99", "4.01", "-2", "", "x", "2x", "1,5", "nan", "inf", "1e0", " 2", "0x2"}) {
+    const Parsed parsed = parse({"--cell-scale", word});
+    EXPECT_FALSE(parsed.ok) << word;
+    EXPECT_EQ(parsed.error, std::string("'--cell-scale' takes a number from 1 to 4 (such as "
+                                        "1.5), not '") +
+                                word + "'");
   }
 }
 

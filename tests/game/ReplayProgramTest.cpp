@@ -116,6 +116,31 @@ TEST(ReplayProgram, WritesTheLastFrameAsTextAndStopsAtAPass) {
   EXPECT_NE(played.out.find("digest: wave 1, health 10, money 200"), std::string::npos);
 }
 
+// A game played at twice the cell size on a 2520 x 1600 desktop had 84 x 32 cells of 30 x
+// 50 pixels: replayed, it has those cells, and draws what the same input drew at the
+// default size on a 1260 x 800 desktop. Only the reticle, which starts at the desktop's
+// pixels halved taken as cells, stands elsewhere.
+TEST(ReplayProgram, AGamePlayedAtAnotherCellSizeHasItsCells) {
+  zv::TestEngine engine(gameData());
+  write("default.zvrec", std::string(HEADER) + GAME);
+  write("twice.zvrec", "zvrec 1\nengine 0.1.0\nseed 7\ncells 84 32\npixels 2520 1600\n"
+                       "pass-milliseconds 33\n" +
+                           std::string(GAME));
+  const Outcome twice = program(
+      {"--replay", "twice.zvrec", "--headless", "--stop-at", "40", "--frame-text", "t.txt"});
+  EXPECT_EQ(twice.code, 0) << twice.err;
+  const std::vector<std::string> rows = lines(readAll("t.txt"));
+  ASSERT_EQ(rows.size(), 32u);
+  for (const std::string &row : rows)
+    EXPECT_EQ(row.size(), 84u);
+  const Outcome standard = program(
+      {"--replay", "default.zvrec", "--headless", "--stop-at", "40", "--frame-text", "d.txt"});
+  EXPECT_EQ(readAll("t.txt"), readAll("d.txt"));
+  const std::string world = "digest: wave 1, health 10, money 200, towers 0, enemies 3, objects 41";
+  EXPECT_EQ(twice.out.rfind(world, 0), 0u) << twice.out;
+  EXPECT_EQ(standard.out.rfind(world, 0), 0u) << standard.out;
+}
+
 // A recording without its end line (the game killed) plays to its last whole pass, says
 // on standard error that it was cut short, and prints its digest.
 TEST(ReplayProgram, ACutRecordingPlaysToItsLastWholePass) {

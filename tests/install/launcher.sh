@@ -143,7 +143,14 @@ done <<EOF
 --replay '' --headless^2^^zorvan: '--replay' needs a file^$usage_line
 --frame-text ''^2^^zorvan: '--frame-text' needs a file^$usage_line
 --stop-at^2^^zorvan: '--stop-at' needs a pass^$usage_line
+--cell-scale^2^^zorvan: '--cell-scale' needs a scale^$usage_line
 EOF
+
+note "case: --cell-scale goes on to the game, which says what a scale may be"
+start scale "XDG_STATE_HOME=$tmp/scale/state" -- --cell-scale 0.5
+if ((STATUS != 2)) || [[ $(head -n 1 <<<"$ERR") != "zorvan: '--cell-scale' takes a number from 1 to 4 (such as 1.5), not '0.5'" ]]; then
+  fail "--cell-scale 0.5: exit code $STATUS, stderr: $ERR"
+fi
 
 note "case: the first start, in \$XDG_STATE_HOME/zorvan"
 start first "XDG_STATE_HOME=$tmp/first/state"

@@ -1,8 +1,8 @@
 // The batched renderer gives exactly the pixels of one rectangle and one text per
 // character: a table of frames drawn both ways into textures of a 1920 x 1080 window
-// (and two of a 3840 x 2160 window) and compared pixel for pixel, and runs of frames
-// that repeat or change in one cell; and which frames the batched renderer does not draw
-// again. Needs an X display (run under Xvfb).
+// (and two of a 3840 x 2160 window, and cells of other sizes) and compared pixel for
+// pixel, and runs of frames that repeat or change in one cell; and which frames the
+// batched renderer does not draw again. Needs an X display (run under Xvfb).
 
 #include "BatchedRenderer.h"
 #include "CellGeometry.h"
@@ -52,18 +52,21 @@ CellFrame frameOf(const Scene &scene) {
   return frame;
 }
 
-// The engine in-process on a 1920 x 1080 desktop, drawing into a memory window.
+// The engine in-process on a desktop of 1920 x 1080 pixels (or another), its cells of the
+// default size (or another), drawing into a memory window.
 class Recorder {
 public:
-  Recorder() : engine(options()), settings(engine.takeSettings()) {
+  explicit Recorder(int width = WIDTH, int height = HEIGHT, CellPixels cell = {})
+      : engine(options(width, height)), settings(engine.takeSettings()) {
     auto recording = std::make_unique<MemorySurface>();
     screen = recording.get();
     settings.surface = std::move(recording);
+    settings.cellPixels = cell;
   }
-  static ZorvanEngine::Options options() {
+  static ZorvanEngine::Options options(int width, int height) {
     ZorvanEngine::Options chosen;
-    chosen.desktopWidth = WIDTH;
-    chosen.desktopHeight = HEIGHT;
+    chosen.desktopWidth = width;
+    chosen.desktopHeight = height;
     chosen.startUp = false;
     return chosen;
   }
@@ -85,8 +88,8 @@ Scene throughTheDisplay(const std::function<void(DisplayManager &)> &draw) {
 }
 
 // The title screen and a field in play, as the program's entry draws them.
-std::vector<Scene> fromTheGame() {
-  Recorder recorder;
+std::vector<Scene> fromTheGame(int width = WIDTH, int height = HEIGHT, CellPixels cell = {}) {
+  Recorder recorder(width, height, cell);
   recorder.engine.platform().setCalendarSeconds(20261231);
   std::vector<Scene> frames;
   ScriptedInput &player = recorder.engine.input();
@@ -100,7 +103,7 @@ std::vector<Scene> fromTheGame() {
       player.holdKey(S);
     if (pass == 40) {
       player.releaseKey(S);
-      player.queuePointerMove(WIDTH / 3, HEIGHT / 2);
+      player.queuePointerMove(width / 3, height / 2);
       // A late game's crowd at once, and towers firing into it.
       getWaveState().wave = 40;
       spawnWave();
@@ -357,6 +360,43 @@ TEST_F(RenderIdentity, EveryCellAndOverlappingCellsOfA3840x2160Window) {
   BatchedRenderer batch(font, geometry);
   EXPECT_EQ(compare("EveryCellOf3840x2160", perCell, batch, everyCell(columns, rows)), 0);
   EXPECT_EQ(compare("OverlappingOf3840x2160", perCell, batch, overlapping(columns, rows, 6000)), 0);
+}
+
+// Cells of other sizes, and the characters drawn at twice their smaller side: the game's
+// frames, and every cell of the window, at twice the cell size on a 3840 x 2160 window
+// (128 x 43 cells of 30 x 50.23 pixels, characters of size 60) and at one and a half on a
+// 1920 x 1080 one (85 x 28 cells of 22.59 x 38.57, size 44).
+TEST_F(RenderIdentity, TheGameInCellsOfOtherSizes) {
+  struct Size {
+    const char *name;
+    int width, height;
+    CellPixels cell;
+    int columns, rows;
+    unsigned characterSize;
+  };
+  const Size sizes[] = {{"Twice3840x2160", 2 * WIDTH, 2 * HEIGHT, {30, 50}, 128, 43, 60},
+                        {"OneAndAHalf1920x1080", WIDTH, HEIGHT, {22.5f, 37.5f}, 85, 28, 44}};
+  for (const Size &size : sizes) {
+    SCOPED_TRACE(size.name);
+    std::vector<Scene> scenes = fromTheGame(size.width, size.height, size.cell);
+    ASSERT_EQ(scenes.size(), 2u);
+    const DisplayManager &display = DisplayManager::getInstance();
+    ASSERT_EQ(display.getHorizontal(), size.columns);
+    ASSERT_EQ(display.getVertical(), size.rows);
+    scenes.push_back(everyCell(size.columns, size.rows));
+    const auto across = static_cast<unsigned>(size.width);
+    const auto down = static_cast<unsigned>(size.height);
+    ASSERT_TRUE(reference.create(across, down));
+    ASSERT_TRUE(batched.create(across, down));
+    const CellGeometry geometry(size.width, size.height, size.columns, size.rows);
+    EXPECT_EQ(geometry.characterSize, size.characterSize);
+    PerCellRenderer perCell(font, geometry);
+    BatchedRenderer batch(font, geometry);
+    for (size_t i = 0; i < scenes.size(); ++i)
+      EXPECT_EQ(
+          compare(std::string(size.name) + "-" + std::to_string(i), perCell, batch, scenes[i]), 0)
+          << "frame " << i << ", " << scenes[i].size() << " cells";
+  }
 }
 
 // A frame the same as the one before is not drawn again, but the target still shows it,

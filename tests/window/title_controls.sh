@@ -3,8 +3,10 @@
 # prices, building, upgrading, clearing the choice, scrolling, finding the road, pausing,
 # double speed, playing and quitting. On a
 # 960 x 600 screen (64 x 24 cells) every line of it lies whole on the screen, in green, in
-# the cells the sprite file gives it; on a 1920 x 1080 screen the same picture is drawn in
-# the middle, all of it on the screen. Screenshots of both are kept.
+# the cells the sprite file gives it; on a 3840 x 2160 screen at --cell-scale 2, whose
+# 128 x 43 cells are those of a 1920 x 1080 screen twice the size, the same picture is
+# drawn in the middle, all of it on the screen, and in play the reticle follows the
+# pointer into those cells. Screenshots of each are kept.
 # shellcheck source=lib/window.bash
 source "$(dirname "$0")/lib/window.bash"
 zv_init "$@"
@@ -73,18 +75,38 @@ zv_count_cells G 63 0 63 23
 zv_note "every line of the controls shows whole at 960 x 600"
 end_game
 
-start_title 1920x1080
+ZV_GAME_ARGS=(--cell-scale 2) ZV_CELL_SCALE=2
+start_title 3840x2160
+zv_log_has "INFO  DisplayManager::startUp(): 128 x 43 cells of 30.00 x 50.23 pixels"
 # 128 x 43 cells, the picture centred on (64, 21.5): nothing of it is cut off by an edge.
 zv_count_cells G 0 0 $((64 - width / 2 - 1)) 42
 outside=$ZV_COUNT
 zv_count_cells G $((64 + width / 2 + 1)) 0 127 42
-((outside + ZV_COUNT == 0)) || zv_fail "green cells outside the title picture at 1920 x 1080"
+((outside + ZV_COUNT == 0)) || zv_fail "green cells outside the title picture at 3840 x 2160"
 zv_count_cells G 0 0 127 $((21 - height / 2 - 1))
 outside=$ZV_COUNT
 zv_count_cells G 0 $((22 + height / 2 + 1)) 127 42
-((outside + ZV_COUNT == 0)) || zv_fail "green cells above or below the title picture at 1920 x 1080"
+((outside + ZV_COUNT == 0)) || zv_fail "green cells above or below the title picture at 3840 x 2160"
 zv_lit "$ZV_SHOT" $((64 - width / 2)) $((21 - height / 2)) $((64 + width / 2)) $((22 + height / 2)) ||
-  zv_fail "nothing drawn where the title picture belongs at 1920 x 1080"
-zv_note "the whole title picture shows at 1920 x 1080"
+  zv_fail "nothing drawn where the title picture belongs at 3840 x 2160"
+zv_note "the whole title picture shows at 3840 x 2160 in cells of twice the size"
+
+# reticle_at X Y: the pointer on the top-left corner of cell (X, Y) of 30 x 2160/43
+# pixels, and the red reticle's four arms around that cell.
+reticle_at() {
+  zv_move $(($1 * 30)) $((($2 * 2160 + 42) / 43))
+  sleep 1
+  zv_screenshot "reticle-$1-$2" >/dev/null
+  zv_cells "$ZV_SHOT"
+  zv_count_cells R $(($1 - 1)) $(($2 - 1)) $(($1 + 1)) $(($2 + 1))
+  ((ZV_COUNT >= 4)) ||
+    zv_fail "no reticle around cell $1,$2:"$'\n'"$(zv_show_cells $(($1 - 3)) $(($2 - 3)) $(($1 + 3)) $(($2 + 3)))"
+}
+zv_key p
+reticle_at 40 30
+reticle_at 100 12
+zv_count_cells R 39 29 41 31
+((ZV_COUNT < 4)) || zv_fail "the reticle stayed at cell 40,30"
+zv_note "the reticle follows the pointer in cells of 30 x 50.23 pixels"
 end_game
 zv_note "passed"

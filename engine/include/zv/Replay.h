@@ -10,7 +10,8 @@
 namespace zv {
 
 /// Readies the settings to play again the game recorded in the named file: they take
-/// the recording's seed, its pass length and its input, whose recorded events the input
+/// the recording's seed, its pass length, its cells (Settings::cells, so that a game
+/// played in cells of any size has them again) and its input, whose recorded events the input
 /// manager delivers pass by pass as it delivers live input, and which ends the run after
 /// the last recorded pass. Of the window's own input only its close request counts.
 /// desktop is the desktop the game was played on, in pixels: the size of a window that

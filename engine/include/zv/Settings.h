@@ -27,6 +27,22 @@ struct PixelSize {
   int height = 0;
 };
 
+/// A cell's size in pixels, fractional.
+struct CellPixels {
+  /// Pixels across.
+  float width = static_cast<float>(CELL_WIDTH_PIXELS);
+  /// Pixels down.
+  float height = static_cast<float>(CELL_HEIGHT_PIXELS);
+};
+
+/// A grid's size in cells.
+struct CellCount {
+  /// Cells across.
+  int columns = 0;
+  /// Cells down.
+  int rows = 0;
+};
+
 /// Everything the engine takes from the game at start-up, handed to
 /// GameManager::startUp(Settings). A default-made Settings holds the engine's defaults.
 ///
@@ -55,6 +71,16 @@ struct Settings {
   /// On a desktop too small for it the window is shown smaller, its picture scaled and
   /// the pointer read in these pixels all the same.
   std::optional<PixelSize> windowed;
+  /// The size the window's cells come close to, each side at least 1 pixel: the window
+  /// holds as many whole cells of it as fit across and down (at least one each way),
+  /// each then a little larger so that they fill it, and the characters are drawn at twice
+  /// the cell's smaller side (30 for cells of 15 x 25 pixels). Twice the default, 30 x 50,
+  /// gives a 3840 x 2160 screen the 128 x 43 cells of a 1920 x 1080 one.
+  CellPixels cellPixels;
+  /// The window's cells across and down, each at least 1; given, the window is divided
+  /// into so many whatever their pixels, and cellPixels is not used. A replay gives the
+  /// cells of its recording here.
+  std::optional<CellCount> cells;
   /// The seed of the game's random generator (GameManager::getRandom()); empty for the
   /// calendar time in whole seconds at start-up.
   std::optional<std::uint64_t> seed;

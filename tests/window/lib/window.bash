@@ -48,6 +48,9 @@ ZV_WM_DELETE=
 ZV_PRELOAD='unset'
 # The game's command-line arguments, for the next zv_start_game.
 ZV_GAME_ARGS=()
+# The game's --cell-scale, a whole number: zv_screenshot shrinks its pictures by it, so
+# that their cells read as cells of the default size.
+ZV_CELL_SCALE=1
 
 zv_note() { printf '%s: %s\n' "$ZV_TEST_NAME" "$*"; }
 
@@ -340,12 +343,18 @@ zv_close_window() {
   zv_note "asked window $ZV_WINDOW to close"
 }
 
-# zv_screenshot NAME: saves the whole screen as $ZV_SHOTS/<test>-NAME.png; sets ZV_SHOT.
+# zv_screenshot NAME: saves the whole screen as $ZV_SHOTS/<test>-NAME.png; sets ZV_SHOT
+# to it, or with a cell scale to <test>-NAME-cells.png, the picture shrunk by the scale.
 zv_screenshot() {
   zv__need import
   ZV_SHOT=$ZV_SHOTS/$ZV_TEST_NAME-$1.png
   import -window root "$ZV_SHOT" || zv_fail "could not take screenshot $ZV_SHOT"
   zv_note "screenshot $ZV_SHOT"
+  ((ZV_CELL_SCALE > 1)) || return 0
+  local whole=$ZV_SHOT
+  ZV_SHOT=${whole%.png}-cells.png
+  convert "$whole" -scale "$((100 / ZV_CELL_SCALE))%" "$ZV_SHOT" ||
+    zv_fail "could not shrink $whole by $ZV_CELL_SCALE"
 }
 
 # zv_pixel FILE X Y: sets ZV_PIXEL to the colour of pixel (X, Y) of a picture, as #RRGGBB.
@@ -436,7 +445,8 @@ zv_burst() {
 
 # ---- Character cells -------------------------------------------------------------------
 # The game draws one glyph per cell of (window width / 15) x (window height / 25) cells;
-# the tests use screens whose sizes are multiples of 15 x 25 pixels. A glyph drawn for
+# the tests use screens whose sizes are multiples of 15 x 25 pixels (or pictures shrunk
+# by the cell scale, ZV_CELL_SCALE). A glyph drawn for
 # cell (x, y) lies in the pixels 15x to 15x + 15 across and 25y + 8 to 25y + 33 down.
 
 # zv_cells FILE: reads a screenshot as one letter per cell and sets ZV_CELLS to a file of
