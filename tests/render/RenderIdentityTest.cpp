@@ -363,9 +363,9 @@ TEST_F(RenderIdentity, EveryCellAndOverlappingCellsOfA3840x2160Window) {
 }
 
 // Cells of other sizes, and the characters drawn at twice their smaller side: the game's
-// frames, and every cell of the window, at twice the cell size on a 3840 x 2160 window
-// (128 x 43 cells of 30 x 50.23 pixels, characters of size 60) and at one and a half on a
-// 1920 x 1080 one (85 x 28 cells of 22.59 x 38.57, size 44).
+// frames, every cell of the window and true colours over backgrounds, at twice the cell
+// size on a 3840 x 2160 window (128 x 43 cells of 30 x 50.23 pixels, characters of size
+// 60) and at one and a half on a 1920 x 1080 one (85 x 28 cells of 22.59 x 38.57, size 44).
 TEST_F(RenderIdentity, TheGameInCellsOfOtherSizes) {
   struct Size {
     const char *name;
@@ -384,6 +384,7 @@ TEST_F(RenderIdentity, TheGameInCellsOfOtherSizes) {
     ASSERT_EQ(display.getHorizontal(), size.columns);
     ASSERT_EQ(display.getVertical(), size.rows);
     scenes.push_back(everyCell(size.columns, size.rows));
+    scenes.push_back(trueColours(size.columns, size.rows, 600));
     const auto across = static_cast<unsigned>(size.width);
     const auto down = static_cast<unsigned>(size.height);
     ASSERT_TRUE(reference.create(across, down));
