@@ -37,7 +37,16 @@ zv__sanitizer_preload
   "./$ZV_GAME_NAME") > >(cat >"$ZV_RUN/game.out") 2>&1 </dev/null &
 ZV_GAME_PID=$!
 zv_wait_window 60
-sleep 3
+# The first line of the log fails; a second later the game still plays and has said so
+# once.
+zv_seconds 20
+deadline=$((SECONDS + ZV_SECONDS))
+until grep -qF 'no longer being written' "$ZV_RUN/game.out"; do
+  zv__expect_running "with a log it cannot write"
+  ((SECONDS < deadline)) || break
+  sleep 0.1
+done
+sleep 1
 zv__expect_running "with a log it cannot write"
 zv__said "The log file zorvan.log in $ZV_RUN is no longer being written: File too large"
 if [[ $(grep -c 'no longer being written' "$ZV_RUN/game.out") -ne 1 ]]; then

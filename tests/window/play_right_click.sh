@@ -78,7 +78,6 @@ zv_note "a gun tower at $tx,$ty with its first level; no money left"
 # cells right; the refusal's text, centred 2 rows below the tower; "Game Over", in yellow
 # (the chosen kind's panel below the reticle is white there).
 price_shown() { zv_lit "$1" $((tx + 2)) "$ty" $((tx + 4)) "$ty"; }
-refusal_shown() { zv_lit "$1" $((tx - 4)) $((ty + 2)) $((tx + 4)) $((ty + 2)); }
 game_over() {
   zv_cells "$1"
   zv_count_cells Y $((cols / 2 - 4)) $((rows / 2)) $((cols / 2 + 4)) $((rows / 2))
@@ -107,15 +106,15 @@ for ((trial = 1; trial <= trials; trial++)); do
   xdotool mousedown 3 sleep 0.2 mouseup 3 &
   zv_burst click 450
   wait $!
-  for shot in "${ZV_BURST[@]}"; do
-    if refusal_shown "$shot"; then
-      zv_cells "$shot"
-      zv_fail "right click $trial, meant to drop the chosen kind, asked the tower for a level" \
-        "too ('Need: ' below it): the button's held state dropped the choice before its" \
-        "press event was handled, a pass later, as a click with no kind chosen:" \
-        $'\n'"$(zv_show_cells $((tx - 6)) $((ty - 2)) $((tx + 9)) $((ty + 3)))"
-    fi
-  done
+  zv_lit_in $((tx - 4)) $((ty + 2)) $((tx + 4)) $((ty + 2)) "${ZV_BURST[@]}"
+  if [[ -n $ZV_LIT_FILE ]]; then
+    zv_cells "$ZV_LIT_FILE"
+    zv_fail "right click $trial, meant to drop the chosen kind, asked the tower for a level" \
+      "too ('Need: ' below it): the button's held state dropped the choice before its" \
+      "press event was handled, a pass later, as a click with no kind chosen:" \
+      $'\n'"$(zv_show_cells $((tx - 6)) $((ty - 2)) $((tx + 9)) $((ty + 3)))"
+  fi
+  shot=${ZV_BURST[-1]}
   game_over "$shot" && continue
   price_shown "$shot" && zv_fail "right click $trial did not drop the chosen kind (the price stays)"
 done

@@ -31,9 +31,9 @@ zv_wait_window 60
 zv_wait_log "Started Up!" 60
 zv_focus
 zv_move 0 0
-sleep 1
+sleep 0.3
 zv_key p
-sleep 1
+zv_wait_play
 
 # at X Y: the pointer on the top-left corner of cell (X, Y), the cell's position.
 at() { zv_move $(($1 * 15)) $(($2 * 25)); }
@@ -76,9 +76,9 @@ hold a 0.7
 zv_key space
 sleep 1
 zv_key space
-sleep 2
+sleep 1
 zv_key f
-sleep 2
+sleep 1
 zv_key q
 zv_seconds 15
 zv_expect_exit "$ZV_SECONDS" 0

@@ -24,8 +24,9 @@ send_signal() {
   if [[ $3 == playing ]]; then
     zv_focus
     zv_key p
+    zv_wait_play
   fi
-  sleep 2
+  sleep 0.5
   kill -s "$1" "$ZV_GAME_PID"
   zv_seconds 20
   zv_expect_exit_between 2 "$ZV_SECONDS" 0

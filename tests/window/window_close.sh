@@ -16,7 +16,8 @@ zv_wait_log "Started Up!" 60
 zv_focus
 zv_key p
 # Give the playing field a few passes of the loop before the window is closed.
-sleep 3
+zv_wait_play
+sleep 0.5
 zv_screenshot playing
 zv_close_window
 zv_expect_exit 20 0
@@ -29,7 +30,7 @@ ZV_GAME_ARGS=(--record no-such-folder/game.zvrec)
 zv_start_game
 zv_wait_window 60
 zv_wait_log "Started Up!" 60
-sleep 1
+sleep 0.5
 zv_close_window
 zv_expect_exit 20 0
 zv_log_has_no_errors
@@ -46,7 +47,7 @@ ZV_GAME_ARGS=(--replay long.zvrec)
 zv_start_game
 zv_wait_window 60
 zv_wait_log "Started Up!" 60
-sleep 2
+zv_wait_play
 zv_close_window
 zv_expect_exit 20 0
 grep -q "zorvan: long.zvrec: the replay's window was closed at pass" "$ZV_RUN/game.out" ||

@@ -27,8 +27,9 @@ lose_window() {
   if [[ $2 == playing ]]; then
     zv_focus
     zv_key p
+    zv_wait_play
   fi
-  sleep 2
+  sleep 0.5
   case $1 in
     windowclose | windowkill) xdotool "$1" "$ZV_WINDOW" ;;
     server-ends) stop_xvfb ;;

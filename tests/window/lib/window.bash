@@ -23,6 +23,7 @@
 #   ZV_SECONDS     a time allowed, scaled for slower builds (zv_seconds)
 #   ZV_CELLS, ZV_COLS, ZV_ROWS  the last screenshot read as cells (zv_cells)
 #   ZV_COUNT       the number of cells counted (zv_count_cells)
+#   ZV_LIT_FILE    the first screenshot with a glyph in the cells asked for (zv_lit_in)
 #   ZV_HUD_WRONG   the HUD box not shown as expected (zv_hud_shows)
 #   ZV_WAV, ZV_SOUND_AT, ZV_LOUD  the sound recording, where its samples start, and the
 #                  number of bytes of sound found in it (zv_record_sound and after)
@@ -396,6 +397,23 @@ zv_wait_log() {
   done
 }
 
+# zv_wait_play: waits until the game shows play, after P on the title: the HUD's red
+# health box at the top left, in a screenshot read as cells.
+zv_wait_play() {
+  zv_seconds 20
+  local limit=$ZV_SECONDS
+  local deadline=$((SECONDS + limit))
+  while :; do
+    zv__expect_running "while waiting for play to show"
+    zv_screenshot play-shown >/dev/null
+    zv_cells "$ZV_SHOT"
+    zv_count_cells R 0 0 $((ZV_COLS / 2)) 3
+    ((ZV_COUNT < 8)) || return 0
+    ((SECONDS < deadline)) || zv_fail "no HUD within $limit s of P:"$'\n'"$(cat "$ZV_CELLS")"
+    sleep 0.1
+  done
+}
+
 # zv_log_has_no_errors: no message of the log starts with "Error" or "ERROR".
 zv_log_has_no_errors() {
   local errors
@@ -507,6 +525,23 @@ zv_lit() {
     +repage -separate -evaluate-sequence max -format '%[fx:maxima > 0.5]' info:) ||
     zv_fail "could not read cells $2,$3 to $4,$5 of $1"
   [[ $lit == 1 ]]
+}
+
+# zv_lit_in X0 Y0 X1 Y1 FILE...: sets ZV_LIT_FILE to the first of the screenshots in which
+# a glyph is drawn in any of those cells (as zv_lit), or to nothing; one read for them all.
+zv_lit_in() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 flags i
+  shift 4
+  # The brightness of HSB is the largest of the three channels, as zv_lit takes it.
+  flags=$(convert "$@" -crop "$(((x1 - x0) * 15 + 12))x$(((y1 - y0) * 25 + 23))+$((x0 * 15 + 2))+$((y0 * 25 + 10))" \
+    +repage -colorspace HSB -channel B -separate -format '%[fx:maxima > 0.5]\n' info:) ||
+    zv_fail "could not read cells $x0,$y0 to $x1,$y1 of $*"
+  mapfile -t flags <<<"$flags"
+  ((${#flags[@]} == $#)) || zv_fail "read ${#flags[@]} of $# screenshots"
+  ZV_LIT_FILE=
+  for ((i = 0; i < $#; i++)); do
+    [[ ${flags[i]} != 1 ]] || { ZV_LIT_FILE=${*:i+1:1}; return 0; }
+  done
 }
 
 # ---- Texts -----------------------------------------------------------------------------
