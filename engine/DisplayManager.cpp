@@ -199,24 +199,25 @@ bool DisplayManager::cellShows(float column, float row) const {
          row > -MARGIN_CELLS && row < static_cast<float>(verticalCells) + MARGIN_CELLS;
 }
 
-void DisplayManager::addCell(float column, float row, char character, Color color,
-                             bool noBackground) const {
+void DisplayManager::addCell(float column, float row, char character, CellColor color,
+                             bool noBackground, CellColor background) const {
   if (cellShows(column, row))
-    drawing.add({column, row, character, color, noBackground});
+    drawing.add({column, row, character, color, noBackground, background});
 }
 
-int DisplayManager::drawCh(Vector where, char character, Color color, bool noBackground) const {
+int DisplayManager::drawCh(Vector where, char character, CellColor color, bool noBackground,
+                           CellColor background) const {
   if (!hasWindow()) {
     LogManager::getInstance().writeLog("Error  DsiplayManager::drawCh: window not loaded");
     return -1;
   }
   const Vector corner = WorldManager::getInstance().getView().corner;
-  addCell(where.x - corner.x, where.y - corner.y, character, color, noBackground);
+  addCell(where.x - corner.x, where.y - corner.y, character, color, noBackground, background);
   return 0;
 }
 
 int DisplayManager::drawString(Vector where, const std::string &text, Justification justification,
-                               Color color, bool noBackground) const {
+                               CellColor color, bool noBackground, CellColor background) const {
   const float length = static_cast<float>(text.size());
   float start = where.x;
   if (justification == CENTER_JUSTIFIED)
@@ -234,14 +235,14 @@ int DisplayManager::drawString(Vector where, const std::string &text, Justificat
     const float row = where.y - corner.y;
     for (long long i = first; i < last; ++i)
       addCell((start + static_cast<float>(i)) - corner.x, row, text[static_cast<size_t>(i)], color,
-              noBackground);
+              noBackground, background);
     return 0;
   }
   // Without a window the first character fails and says so.
   for (long long i = first; i < last; ++i) {
     const char character = text[static_cast<size_t>(i)];
-    if (drawCh(Vector(start + static_cast<float>(i), where.y), character, color, noBackground) !=
-        0) {
+    if (drawCh(Vector(start + static_cast<float>(i), where.y), character, color, noBackground,
+               background) != 0) {
       LogManager::getInstance().writeLog(
           "Error  DisplayManager::drawString() could not draw character %c", character);
       return -1;
@@ -250,8 +251,8 @@ int DisplayManager::drawString(Vector where, const std::string &text, Justificat
   return 0;
 }
 
-int DisplayManager::drawFrame(Vector where, const Frame &frame, bool centered, Color color,
-                              char transparency, bool noBackground) const {
+int DisplayManager::drawFrame(Vector where, const Frame &frame, bool centered, CellColor color,
+                              char transparency, bool noBackground, CellColor background) const {
   const std::string &cells = frame.getString();
   if (cells.empty()) {
     LogManager::getInstance().writeLog(
@@ -287,14 +288,14 @@ int DisplayManager::drawFrame(Vector where, const Frame &frame, bool centered, C
         continue;
       const Vector at(left + static_cast<float>(c), top + static_cast<float>(r));
       if (!open) {
-        drawCh(at, character, color, noBackground);
+        drawCh(at, character, color, noBackground, background);
         LogManager::getInstance().writeLog(
             "WARN  DisplayManager::drawFrame Could not draw character %d from frame %s",
             static_cast<int>(k), cells.c_str());
         return -1;
       }
       // Drawn as drawCh() draws it, the window and the view asked once for the frame.
-      addCell(at.x - corner.x, at.y - corner.y, character, color, noBackground);
+      addCell(at.x - corner.x, at.y - corner.y, character, color, noBackground, background);
     }
   }
   return 0;

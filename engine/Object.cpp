@@ -91,7 +91,7 @@ void Object::draw() {
     return;
   if (const Frame *frame = sprite->getFrameToDraw(spriteIndex))
     DisplayManager::getInstance().drawFrame(position, *frame, centered, sprite->getColor(),
-                                            transparency, !background);
+                                            transparency, !background, sprite->getBackground());
   // A paused world keeps every picture on its frame, as it keeps every object in its place.
   if (spriteSlowdown == 0 || GameManager::getInstance().isPaused())
     return;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -90,6 +91,40 @@ int readHeaderNumber(std::istream &file, int &lineCount, const char *tag, const 
   return 0;
 }
 
+// Reads the optional background line into background; false after the messages when
+// the line is there but names no colour. Without the line, the stream is left where it
+// was, at the first frame.
+bool readBackground(std::istream &file, int &lineCount, const std::string &label,
+                    CellColor &background) {
+  // A stream that cannot go back (none the game reads) has no background line.
+  const std::streampos start = file.tellg();
+  if (start == std::streampos(-1))
+    return true;
+  std::string line;
+  const std::string tag = std::string(BACKGROUND_TAG) + ' ';
+  if (!readRawLine(file, line) || line.compare(0, tag.size(), tag) != 0) {
+    file.clear();
+    file.seekg(start);
+    return true;
+  }
+  ++lineCount;
+  const std::string value = line.substr(tag.size());
+  if (colorFromHex(value, background))
+    return true;
+  const Color named = colorFromName(value);
+  // Unlike the colour's line, the background's is new: a word must name a colour.
+  if (named != WHITE || value == "white") {
+    background = CellColor(named);
+    return true;
+  }
+  LogManager &log = LogManager::getInstance();
+  log.writeLog("Error  ResourceManager::loadSprite() the background \"%s\" is neither a color "
+               "word nor #rrggbb for sprite: %s",
+               quoted(value).c_str(), label.c_str());
+  log.writeLog("Line: %d", lineCount);
+  return false;
+}
+
 } // namespace
 
 std::string readLine(std::istream &file, int &lineCount, const std::string &tag) {
@@ -158,6 +193,28 @@ Color colorFromName(const std::string &name) {
   return WHITE;
 }
 
+bool colorFromHex(const std::string &value, CellColor &color) {
+  if (value.size() != 7 || value[0] != '#')
+    return false;
+  std::uint8_t parts[3] = {};
+  for (std::size_t i = 1; i < value.size(); ++i) {
+    const char digit = value[i];
+    int number = 0;
+    if (digit >= '0' && digit <= '9')
+      number = digit - '0';
+    else if (digit >= 'a' && digit <= 'f')
+      number = digit - 'a' + 10;
+    else if (digit >= 'A' && digit <= 'F')
+      number = digit - 'A' + 10;
+    else
+      return false;
+    std::uint8_t &part = parts[(i - 1) / 2];
+    part = static_cast<std::uint8_t>(part * 16 + number);
+  }
+  color = CellColor(parts[0], parts[1], parts[2]);
+  return true;
+}
+
 std::unique_ptr<Sprite> readSprite(std::istream &file, const std::string &label) {
   LogManager &log = LogManager::getInstance();
   int lineCount = 0;
@@ -180,11 +237,25 @@ std::unique_ptr<Sprite> readSprite(std::istream &file, const std::string &label)
     log.writeLog("Line: %d", lineCount);
     return nullptr;
   }
+  // A word that names no colour has always drawn white; a "#" starts a colour that must
+  // be whole.
+  CellColor color(colorFromName(colorName));
+  if (colorName[0] == '#' && !colorFromHex(colorName, color)) {
+    log.writeLog("Error  ResourceManager::loadSprite() the color \"%s\" is not #rrggbb for "
+                 "sprite: %s",
+                 quoted(colorName).c_str(), label.c_str());
+    log.writeLog("Line: %d", lineCount);
+    return nullptr;
+  }
+  CellColor background(BLACK);
+  if (!readBackground(file, lineCount, label, background))
+    return nullptr;
 
   auto sprite = std::make_unique<Sprite>(frames);
   sprite->setWidth(width);
   sprite->setHeight(height);
-  sprite->setColor(colorFromName(colorName));
+  sprite->setColor(color);
+  sprite->setBackground(background);
 
   for (int number = 1; number <= frames; ++number) {
     const Frame frame = readFrame(file, lineCount, width, height);

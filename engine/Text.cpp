@@ -130,8 +130,8 @@ void Text::draw() {
     anchor = anchor + WorldManager::getInstance().getView().corner;
   const DisplayManager &display = DisplayManager::getInstance();
   for (const Row &row : layOut())
-    display.drawString(anchor + row.offset, row.characters, LEFT_JUSTIFIED, color,
-                       !hasBackground());
+    display.drawString(anchor + row.offset, row.characters, LEFT_JUSTIFIED, color, !hasBackground(),
+                       backgroundColor);
 }
 
 } // namespace zv

@@ -28,7 +28,7 @@ BestGamesView::BestGamesView(std::vector<Score> games) : best(std::move(games)) 
   // In the picture's colour, whatever colour the player's picture has.
   if (const zv::Sprite *picture = zv::ResourceManager::getInstance().getSprite("GameStart")) {
     pictureRows = picture->getHeight();
-    setColor(picture->getColor());
+    setColor(picture->getColor().getNamed());
   }
   setType("BestGamesView");
   setBorder(false);

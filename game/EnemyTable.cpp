@@ -39,7 +39,7 @@ TablePiece picture(const EnemyKind &kind) {
       piece.text += ' ';
     piece.text += frame.getString().substr(row * width, width);
   }
-  piece.color = sprite->getColor();
+  piece.color = sprite->getColor().getNamed();
   return piece;
 }
 

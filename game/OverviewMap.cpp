@@ -106,7 +106,8 @@ void putTagged(MapGrid &grid, zv::Tags tag, char character, zv::Color color, boo
   zv::WorldManager::getInstance().findTagged(tag, found);
   for (const zv::Object *object : found) {
     const zv::Sprite *look = object->getSprite();
-    putAt(grid, object->getPosition(), character, look && ownColor ? look->getColor() : color);
+    putAt(grid, object->getPosition(), character,
+          look && ownColor ? look->getColor().getNamed() : color);
   }
 }
 

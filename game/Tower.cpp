@@ -99,7 +99,7 @@ int Tower::findTarget() {
 void Tower::draw() {
   Object::draw();
   zv::Sprite *look = getSprite();
-  const zv::Color color = look ? look->getColor() : zv::WHITE;
+  const zv::Color color = look ? look->getColor().getNamed() : zv::WHITE;
   const zv::Vector below(getPosition().x, getPosition().y + 1);
   zv::DisplayManager::getInstance().drawString(below, std::to_string(level), zv::CENTER_JUSTIFIED,
                                                color, false);

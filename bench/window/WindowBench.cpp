@@ -1,8 +1,9 @@
 // Full frames of a 1920 x 1080 window (128 x 43 cells) and of a 3840 x 2160 one
 // (256 x 86), every cell drawn with its background, a frame made and presented as the
 // game's window does it: every cell changing from one frame to the next, the same frame again
-// and again, and a window that is only cleared and shown, the limit any frame can reach. The
-// per-cell renderer at 1920 x 1080 beside them. Needs an X display of 3840 x 2160
+// and again, and a window that is only cleared and shown, the limit any frame can reach;
+// full frames of true colours over coloured backgrounds. The per-cell renderer at
+// 1920 x 1080 beside them. Needs an X display of 3840 x 2160
 // (bench/window-figures.sh starts one); run it from a run directory.
 
 #include "BatchedRenderer.h"
@@ -11,6 +12,8 @@
 
 #include <SFML/Graphics.hpp>
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -35,9 +38,21 @@ sf::RenderWindow *openWindow(const Size &size) {
   return window;
 }
 
+// A cell in any 24-bit colour over a background of another.
+zv::CellFrame::Cell trueColourCell(int x, int y, int frame) {
+  const auto part = [](int value) { return static_cast<std::uint8_t>(value % 256); };
+  return {static_cast<float>(x),
+          static_cast<float>(y),
+          static_cast<char>(33 + (x * 7 + y * 13 + frame) % 94),
+          zv::CellColor(part(x * 2 + frame), part(y * 3), part(255 - x)),
+          false,
+          zv::CellColor(part(y + frame), part(x), part(x + y))};
+}
+
 // Every cell, with characters and colours that move on by one at every frame when the
-// frames change.
-template <class Renderer> void drawFrames(benchmark::State &state, bool changing) {
+// frames change: the eight named colours, or with trueColours any 24-bit ones.
+template <class Renderer>
+void drawFrames(benchmark::State &state, bool changing, bool trueColours = false) {
   const Size size(state);
   sf::RenderWindow &window = *openWindow(size);
   sf::Font font;
@@ -53,9 +68,12 @@ template <class Renderer> void drawFrames(benchmark::State &state, bool changing
     cells.clear();
     for (int y = 0; y < size.rows; ++y)
       for (int x = 0; x < size.columns; ++x)
-        cells.add({static_cast<float>(x), static_cast<float>(y),
-                   static_cast<char>(33 + (x * 7 + y * 13 + frame) % 94),
-                   static_cast<zv::Color>((x + y + frame) % 8), false});
+        if (trueColours)
+          cells.add(trueColourCell(x, y, frame));
+        else
+          cells.add({static_cast<float>(x), static_cast<float>(y),
+                     static_cast<char>(33 + (x * 7 + y * 13 + frame) % 94),
+                     static_cast<zv::Color>((x + y + frame) % 8), false});
     if (renderer.draw(window, cells))
       window.display();
     if (changing)
@@ -69,6 +87,11 @@ template <class Renderer> void BM_FullFrame(benchmark::State &state) {
 }
 template <class Renderer> void BM_UnchangedFrame(benchmark::State &state) {
   drawFrames<Renderer>(state, false);
+}
+
+// Every cell in its own colour over a background of its own, changing every frame.
+template <class Renderer> void BM_FullFrameTrueColours(benchmark::State &state) {
+  drawFrames<Renderer>(state, true, true);
 }
 
 void BM_ClearAndPresent(benchmark::State &state) {
@@ -85,6 +108,10 @@ BENCHMARK_TEMPLATE(BM_FullFrame, zv::BatchedRenderer)
     ->Arg(3840)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_UnchangedFrame, zv::BatchedRenderer)
+    ->Arg(1920)
+    ->Arg(3840)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FullFrameTrueColours, zv::BatchedRenderer)
     ->Arg(1920)
     ->Arg(3840)
     ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,8 @@
 
 #include "IdleInput.h"
 
+#include <cstdio>
+
 namespace zv {
 
 namespace {
@@ -43,12 +45,15 @@ std::vector<MemorySurface::Cell> MemorySurface::gridOf(const CellFrame &other) c
       continue;
     // Neither is negative here, so cutting off the fraction rounds down.
     Cell &target = grid[indexOf(static_cast<int>(x), static_cast<int>(y), columns)];
-    if (!drawn.noBackground)
+    if (!drawn.noBackground) {
       target = Cell();
+      target.background = drawn.background;
+    }
     // A blank glyph paints nothing over what is already there.
     if (drawn.character != ' ' || !drawn.noBackground) {
       target.character = drawn.character;
       target.color = drawn.color.getNamed();
+      target.trueColor = drawn.color;
     }
   }
   return grid;
@@ -73,6 +78,24 @@ const std::vector<MemorySurface::Cell> &MemorySurface::shownGrid() const {
     shownMade = true;
   }
   return shown;
+}
+
+std::string MemorySurface::colorRow(int y) const {
+  std::string text;
+  if (y < 0 || y >= rows)
+    return text;
+  const std::vector<Cell> &grid = shownGrid();
+  for (int x = 0; x < columns; ++x) {
+    const Cell &cell = grid[indexOf(x, y, columns)];
+    char colors[17];
+    std::snprintf(colors, sizeof colors, "#%02x%02x%02x/#%02x%02x%02x", cell.trueColor.getRed(),
+                  cell.trueColor.getGreen(), cell.trueColor.getBlue(), cell.background.getRed(),
+                  cell.background.getGreen(), cell.background.getBlue());
+    if (x > 0)
+      text += ' ';
+    text += colors;
+  }
+  return text;
 }
 
 std::string MemorySurface::row(int y) const {

@@ -1,8 +1,10 @@
 #pragma once
 /// \file
-/// The reader of sprite files: four header lines (frames, width, height, color), the
-/// frames row by row each closed by "end", and a closing "eof" line. Every problem is
-/// logged with the line it was found on, and the sprite is not made.
+/// The reader of sprite files: four header lines (frames, width, height, color), an
+/// optional "background" line, the frames row by row each closed by "end", and a closing
+/// "eof" line. A colour is one of the eight colour words or "#rrggbb", any 24-bit colour
+/// in hexadecimal. Every problem is logged with the line it was found on, and the sprite
+/// is not made.
 
 #include <zv/Frame.h>
 #include <zv/Sprite.h>
@@ -14,10 +16,12 @@
 
 namespace zv {
 
-const char FRAMES_TAG[] = "frames";  ///< The header line with the number of frames.
-const char WIDTH_TAG[] = "width";    ///< The header line with a frame's width.
-const char HEIGHT_TAG[] = "height";  ///< The header line with a frame's height.
-const char COLOR_TAG[] = "color";    ///< The header line with the sprite's colour.
+const char FRAMES_TAG[] = "frames"; ///< The header line with the number of frames.
+const char WIDTH_TAG[] = "width";   ///< The header line with a frame's width.
+const char HEIGHT_TAG[] = "height"; ///< The header line with a frame's height.
+const char COLOR_TAG[] = "color";   ///< The header line with the sprite's colour.
+/// The optional header line, after the colour's, with the colour of the cells under it.
+const char BACKGROUND_TAG[] = "background";
 const char END_FRAME_TAG[] = "end";  ///< The line that closes a frame.
 const char END_SPRITE_TAG[] = "eof"; ///< The line that closes the file.
 
@@ -31,6 +35,10 @@ Frame readFrame(std::istream &file, int &lineCount, int width, int height);
 
 /// One of the eight colour words, compared exactly; anything else is WHITE.
 Color colorFromName(const std::string &name);
+
+/// The colour written "#rrggbb", two hexadecimal digits (of either case) a component;
+/// false, with the colour as it was, for anything else.
+bool colorFromHex(const std::string &value, CellColor &color);
 
 /// A whole sprite from a stream, labelled with label, or none after logging why.
 std::unique_ptr<Sprite> readSprite(std::istream &file, const std::string &label);

@@ -1,6 +1,7 @@
 #pragma once
 // Paints the cells of a frame into a render target of the graphics library, in the order
-// they were drawn: each one over a black cell unless it has no background.
+// they were drawn: each one over a cell painted in its background colour unless it has
+// no background.
 
 #include "CellGeometry.h"
 #include <zv/CellFrame.h>

@@ -74,7 +74,7 @@ void FrameVertices::remember(const PixelBox &box) {
       bins[by * binsAcross + bx].push_back(boxIndex);
 }
 
-void FrameVertices::background(float x, float y) {
+void FrameVertices::background(float x, float y, CellColor color) {
   const float width = geometry.cellWidth;
   const float height = geometry.cellHeight;
   // Where the per-cell renderer puts the cell's rectangle.
@@ -87,6 +87,12 @@ void FrameVertices::background(float x, float y) {
   const float down = static_cast<float>(binsDown) * BIN_PIXELS;
   if (left >= across || top >= down)
     return;
+  if (color != CellColor(BLACK)) {
+    quad(left, top, sf::Vector2f(0, 0), sf::Vector2f(width, height), WHITE_TEXEL, WHITE_TEXEL,
+         toSfmlColor(color));
+    remember({std::floor(left), std::floor(top), std::ceil(right), std::ceil(bottom)});
+    return;
+  }
   ++backgroundsAsked;
   // The pieces of the rectangle over earlier glyphs, in its own coordinates. Outside
   // them the rectangle would paint black over black. Each piece has the rectangle's own
@@ -158,7 +164,7 @@ void FrameVertices::make() {
     const float x = geometry.x(cell.column);
     const float y = geometry.y(cell.row);
     if (!cell.noBackground)
-      background(x, y);
+      background(x, y, cell.background);
     const GlyphBox &glyph = glyphs[index(cell.character)];
     if (glyph.blank)
       continue;

@@ -1,13 +1,14 @@
 #pragma once
 // The triangles of a frame, made without a window: every cell of it, in drawing order,
-// as quads textured from the font's glyph page. A cell with a background is a black quad
-// (textured from a white texel of the page), its character a glyph quad placed exactly
-// where one text of that character would put it. Drawn in order, they give the pixels
-// of one rectangle and one text a cell.
+// as quads textured from the font's glyph page. A cell with a background is a quad of its
+// background colour (textured from a white texel of the page), its character a glyph quad
+// placed exactly where one text of that character would put it. Drawn in order, they
+// give the pixels of one rectangle and one text a cell.
 //
 // Each pixel is shaded as few times as that picture allows. The target is black when a
-// frame begins, so a background changes only the pixels of glyphs drawn before it: it
-// is drawn over those glyphs' boxes alone, or not at all.
+// frame begins, so a black background changes only the pixels of what was drawn before
+// it that is not black, glyphs and coloured backgrounds: it is drawn over their boxes
+// alone, or not at all. A coloured background is drawn whole.
 //
 // The quads are made on one thread and may be read on another as they are made: the
 // count of those made grows a draw call's worth at a time.
@@ -74,9 +75,10 @@ private:
   };
 
   static std::size_t index(char character) { return static_cast<unsigned char>(character); }
-  // The parts of a cell's background at (x, y) that cover glyphs drawn before it.
-  void background(float x, float y);
-  // Counts a glyph quad among those that a later background may cover.
+  // The background of a cell at (x, y): whole when coloured, else the parts of it that
+  // cover what was drawn before it.
+  void background(float x, float y, CellColor color);
+  // Counts a quad among those that a later black background may cover.
   void remember(const PixelBox &box);
   // Appends a quad given in the local coordinates of a drawable at (x, y), carried to
   // the target's clip space exactly as the graphics library carries it on the card: its
@@ -95,11 +97,11 @@ private:
   std::atomic<std::size_t> made{0};
   std::atomic<bool> making{false};
 
-  // The glyph boxes drawn so far in the frame, and for each square of BIN_PIXELS the
-  // ones that reach into it.
+  // The boxes of glyphs and coloured backgrounds drawn so far in the frame, and for each
+  // square of BIN_PIXELS the ones that reach into it.
   std::vector<PixelBox> glyphBoxes;
   std::vector<std::vector<unsigned>> bins;
-  std::vector<unsigned> lastAsked; // per glyph box: the background that last met it
+  std::vector<unsigned> lastAsked; // per box: the background that last met it
   unsigned backgroundsAsked = 0;
   unsigned binsAcross = 0, binsDown = 0;
   std::vector<std::pair<sf::Vector2f, sf::Vector2f>> piecesOfBackground;

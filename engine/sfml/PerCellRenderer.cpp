@@ -12,7 +12,7 @@ bool PerCellRenderer::draw(sf::RenderTarget &target, const CellFrame &frame) {
     const float y = geometry.y(cell.row);
     if (!cell.noBackground) {
       rectangle.setSize(sf::Vector2f(geometry.cellWidth, geometry.cellHeight));
-      rectangle.setFillColor(sf::Color::Black);
+      rectangle.setFillColor(toSfmlColor(cell.background));
       rectangle.setPosition(x + 1, y + geometry.cellHeight / 3 + 1);
       target.draw(rectangle);
     }

@@ -402,6 +402,43 @@ TEST_F(DisplayTest, TheNoBackgroundFlagReachesTheWindowFromEveryDrawingCall) {
   }
 }
 
+TEST_F(DisplayTest, ATrueColourAndABackgroundReachTheWindowFromEveryDrawingCall) {
+  const CellColor orange(255, 136, 0), navy(16, 32, 58);
+  Sprite sprite(1);
+  sprite.setWidth(1);
+  sprite.setHeight(1);
+  sprite.addFrame(Frame(1, 1, "s"));
+  sprite.setColor(orange);
+  sprite.setBackground(navy);
+  Object *object = new Object;
+  object->setSprite(&sprite);
+  object->setPosition(Vector(3, 3));
+  struct Case {
+    const char *name;
+    std::function<void()> draw;
+    CellColor background;
+  };
+  const std::vector<Case> cases = {
+      {"drawCh", [&] { display.drawCh(Vector(1, 1), 'c', orange, false, navy); }, navy},
+      {"drawCh, black unless given", [&] { display.drawCh(Vector(1, 1), 'c', orange, false); },
+       CellColor(BLACK)},
+      {"drawString",
+       [&] { display.drawString(Vector(1, 1), "s", LEFT_JUSTIFIED, orange, false, navy); }, navy},
+      {"drawFrame",
+       [&] { display.drawFrame(Vector(1, 1), Frame(1, 1, "f"), true, orange, '0', false, navy); },
+       navy},
+      {"an object, its sprite's", [&] { object->draw(); }, navy}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    forget();
+    c.draw();
+    ASSERT_EQ(drawn().size(), 1u);
+    EXPECT_TRUE(drawn()[0].color == orange);
+    EXPECT_FALSE(drawn()[0].noBackground);
+    EXPECT_TRUE(drawn()[0].background == c.background);
+  }
+}
+
 TEST_F(DisplayTest, SwapShowsTheFrameAndStartsTheNextOneBlank) {
   ASSERT_EQ(display.drawCh(Vector(2, 1), 'Q', YELLOW, false), 0);
   EXPECT_EQ(screen->row(1).find('Q'), std::string::npos);

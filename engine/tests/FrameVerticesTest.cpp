@@ -1,6 +1,6 @@
 // The batched renderer's triangles, made without a window: where each glyph's quad lies,
 // and which backgrounds are drawn, in which pieces, and which are left out because they
-// would paint black over the black target.
+// would paint black over the black target; coloured backgrounds drawn whole.
 
 #include "FrameVertices.h"
 #include "CellGeometry.h"
@@ -61,6 +61,19 @@ protected:
 
   FrameVertices vertices;
 };
+
+// The quads made are the quads expected, in the same order.
+void expectQuads(const std::vector<Quad> &quads, const std::vector<Quad> &expected) {
+  ASSERT_EQ(quads.size(), expected.size());
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(quads[i].left, expected[i].left, 1e-4);
+    EXPECT_NEAR(quads[i].top, expected[i].top, 1e-4);
+    EXPECT_NEAR(quads[i].right, expected[i].right, 1e-4);
+    EXPECT_NEAR(quads[i].bottom, expected[i].bottom, 1e-4);
+    EXPECT_EQ(quads[i].color, expected[i].color);
+  }
+}
 
 const float BACKGROUND_TOP = 25.0f / 3 + 1;
 const sf::Color BLACK_QUAD = sf::Color::Black;
@@ -135,16 +148,45 @@ TEST_F(FrameVerticesTest, ABackgroundIsDrawnOnlyOverTheGlyphsDrawnBeforeIt) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<Quad> quads = made(c.cells);
-    ASSERT_EQ(quads.size(), c.quads.size());
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_NEAR(quads[i].left, c.quads[i].left, 1e-4);
-      EXPECT_NEAR(quads[i].top, c.quads[i].top, 1e-4);
-      EXPECT_NEAR(quads[i].right, c.quads[i].right, 1e-4);
-      EXPECT_NEAR(quads[i].bottom, c.quads[i].bottom, 1e-4);
-      EXPECT_EQ(quads[i].color, c.quads[i].color);
-    }
+    expectQuads(made(c.cells), c.quads);
+  }
+}
+
+TEST_F(FrameVerticesTest, AColouredBackgroundIsDrawnWholeAndABlackOneOverItPaintsItOut) {
+  struct Case {
+    std::string name;
+    std::vector<CellFrame::Cell> cells;
+    std::vector<Quad> quads;
+  };
+  const CellColor navy(16, 32, 58);
+  const sf::Color navyQuad(16, 32, 58);
+  const Quad navyCell = {1, BACKGROUND_TOP, 16, BACKGROUND_TOP + 25, navyQuad};
+  const Quad blackCell = {1, BACKGROUND_TOP, 16, BACKGROUND_TOP + 25, BLACK_QUAD};
+  const Quad redA = {1, 9, 13, 31, sf::Color::Red};
+  const std::vector<Case> cases = {
+      {"with nothing drawn before it, whole, under its glyph",
+       {{0, 0, 'A', RED, false, navy}},
+       {navyCell, redA}},
+      {"over an earlier glyph, whole",
+       {{0, 0, 'A', RED, true}, {0, 0, ' ', WHITE, false, navy}},
+       {redA, navyCell}},
+      {"a black background over it, whole",
+       {{0, 0, ' ', WHITE, false, navy}, {0, 0, ' ', WHITE, false}},
+       {navyCell, blackCell}},
+      {"a black background over it and its glyph, whole once",
+       {{0, 0, 'A', RED, false, navy}, {0, 0, ' ', WHITE, false}},
+       {navyCell, redA, blackCell}},
+      {"its right neighbour's black background, left out",
+       {{0, 0, ' ', WHITE, false, navy}, {1, 0, ' ', WHITE, false}},
+       {navyCell}},
+      {"of a cell that has none, not drawn", {{0, 0, 'A', RED, true, navy}}, {redA}},
+      {"named and not black, drawn as any colour",
+       {{0, 0, ' ', WHITE, false, CellColor(BLUE)}},
+       {{1, BACKGROUND_TOP, 16, BACKGROUND_TOP + 25, sf::Color::Blue}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    expectQuads(made(c.cells), c.quads);
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -369,6 +370,123 @@ TEST(SpriteTest, HugeFrameCountGrowsOnlyAsFramesArrive) {
   EXPECT_EQ(sprite.getFrame(99).getString(), std::string(1, static_cast<char>('!' + 99)));
   EXPECT_EQ(sprite.getLabel(), "NoName");
   EXPECT_EQ(sprite.getColor(), COLOR_DEFAULT);
+}
+
+} // namespace
+
+namespace zv {
+// A colour in a failing check, as a sprite file writes it.
+void PrintTo(const CellColor &color, std::ostream *out) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", color.getRed(), color.getGreen(),
+                color.getBlue());
+  *out << text;
+}
+} // namespace zv
+
+namespace {
+
+TEST_F(SpriteFileTest, AColourIsAWordOrHexadecimalAndTheBackgroundLineIsOptional) {
+  struct Case {
+    std::string name;
+    std::string colorLine, rest;  // the header's colour line, then the rest of the file
+    std::vector<std::string> log; // none when the sprite is read
+    CellColor color, background;
+  };
+  const std::string frame = "*\nend\neof\n";
+  const std::string header = "frames 1\nwidth 1\nheight 1\n";
+  const CellColor orange(0xff, 0x88, 0x00), navy(0x10, 0x20, 0x3a);
+  const std::string notHex = "Error  ResourceManager::loadSprite() the color \"";
+  const std::string notBackground = "Error  ResourceManager::loadSprite() the background \"";
+  const std::vector<Case> cases = {
+      {"a word and no background", "color red\n", frame, {}, RED, BLACK},
+      {"hexadecimal, either case", "color #FF8800\n", frame, {}, orange, BLACK},
+      {"a hexadecimal background",
+       "color #ff8800\n",
+       "background #10203A\n" + frame,
+       {},
+       orange,
+       navy},
+      {"a background word", "color yellow\n", "background blue\n" + frame, {}, YELLOW, BLUE},
+      {"a white background", "color black\n", "background white\n" + frame, {}, BLACK, WHITE},
+      {"any separator after the colour's tag", "color:#ff8800\n", frame, {}, orange, BLACK},
+      {"a colour too short",
+       "color #ff880\n",
+       frame,
+       {notHex + "#ff880\" is not #rrggbb for sprite: ship", "Line: 4"},
+       {},
+       {}},
+      {"a colour with a digit that is not hexadecimal",
+       "color #ff88g0\n",
+       frame,
+       {notHex + "#ff88g0\" is not #rrggbb for sprite: ship", "Line: 4"},
+       {},
+       {}},
+      {"a colour too long",
+       "color #ff88000\n",
+       frame,
+       {notHex + "#ff88000\" is not #rrggbb for sprite: ship", "Line: 4"},
+       {},
+       {}},
+      {"a background that is no colour word",
+       "color red\n",
+       "background purple\n" + frame,
+       {notBackground + "purple\" is neither a color word nor #rrggbb for sprite: ship", "Line: 5"},
+       {},
+       {}},
+      {"a background with nothing after its tag",
+       "color red\n",
+       "background \n" + frame,
+       {notBackground + "\" is neither a color word nor #rrggbb for sprite: ship", "Line: 5"},
+       {},
+       {}},
+      {"a background in bad hexadecimal",
+       "color red\n",
+       "background #1234\n" + frame,
+       {notBackground + "#1234\" is neither a color word nor #rrggbb for sprite: ship", "Line: 5"},
+       {},
+       {}},
+      // Without its blank, the line is the first row of the frame.
+      {"a background tag alone is a row",
+       "color red\n",
+       "background\n" + frame,
+       {"Error  Sprite::readFrame Line 5. Line width 10, expected 1", "Line is: \"background\"",
+        FRAME_1_MESSAGE, "Line: 5"},
+       {},
+       {}},
+      {"a row after the background counts it",
+       "color red\n",
+       "background blue\nxx\n",
+       {"Error  Sprite::readFrame Line 6. Line width 2, expected 1", "Line is: \"xx\"",
+        FRAME_1_MESSAGE, "Line: 6"},
+       {},
+       {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> log;
+    std::unique_ptr<Sprite> sprite = load(header + c.colorLine + c.rest, log);
+    EXPECT_EQ(log, c.log);
+    if (!c.log.empty()) {
+      EXPECT_EQ(sprite, nullptr);
+      continue;
+    }
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getColor(), c.color);
+    EXPECT_EQ(sprite->getBackground(), c.background);
+    EXPECT_EQ(sprite->getFrame(0).getString(), "*");
+  }
+}
+
+TEST_F(SpriteFileTest, ABackgroundLineReadsTheSameWithCrLf) {
+  std::vector<std::string> log;
+  std::unique_ptr<Sprite> sprite = load(
+      withCrLf("frames 1\nwidth 2\nheight 1\ncolor #0a0b0c\nbackground #ffffff\nab\nend\neof\n"),
+      log);
+  EXPECT_EQ(log, std::vector<std::string>());
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->getColor(), CellColor(10, 11, 12));
+  EXPECT_EQ(sprite->getBackground(), CellColor(WHITE));
 }
 
 } // namespace

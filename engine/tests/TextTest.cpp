@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zv;
@@ -193,6 +194,32 @@ TEST_F(TextTest, ANewTextIsAPlainLeftWhiteSpectralScreenTextOnTop) {
   show();
   EXPECT_EQ(engine.surface().row(0).substr(0, 5), "|  | ");
   EXPECT_EQ(engine.surface().row(1).substr(0, 5), "+--+ ");
+}
+
+TEST_F(TextTest, ATextAndItsFrameTakeATrueColourOverTheirBackgroundColour) {
+  const CellColor orange(255, 136, 0), navy(16, 32, 58);
+  Text *text = new Text;
+  EXPECT_TRUE(text->getBackgroundColor() == CellColor(BLACK));
+  text->setText("Hi");
+  text->setPosition(Vector(10, 5));
+  text->setFramed(true);
+  text->setColor(orange);
+  text->setBackgroundColor(navy);
+  show();
+  // The frame from column 10 to 15 of rows 4 to 6, the string at columns 12 and 13.
+  for (const auto &[x, y] :
+       {std::pair{12, 5}, std::pair{13, 5}, std::pair{10, 4}, std::pair{15, 6}}) {
+    SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+    const MemorySurface::Cell cell = engine.surface().cell(x, y);
+    EXPECT_NE(cell.character, ' ');
+    EXPECT_TRUE(cell.trueColor == orange);
+    EXPECT_TRUE(cell.background == navy);
+  }
+  // Without a background, the cells under it keep theirs.
+  text->setBackground(false);
+  show();
+  EXPECT_TRUE(engine.surface().cell(12, 5).trueColor == orange);
+  EXPECT_TRUE(engine.surface().cell(12, 5).background == CellColor(BLACK));
 }
 
 TEST_F(TextTest, ACallOrATextEventOfItsLabelChangesTheStringAndTheBox) {

@@ -459,7 +459,8 @@ TEST_F(TowerField, WritesItsLevelBelowItself) {
     field.show();
     const std::string digits = c.digits;
     EXPECT_EQ(kit::shownAt(field.screen(), c.firstColumn, 11, digits.size()), digits);
-    EXPECT_EQ(field.screen().cell(c.firstColumn, 11).color, tower->getSprite()->getColor());
+    EXPECT_EQ(field.screen().cell(c.firstColumn, 11).color,
+              tower->getSprite()->getColor().getNamed());
     EXPECT_FALSE(std::isdigit(field.screen().cell(c.firstColumn - 1, 11).character));
     EXPECT_FALSE(std::isdigit(
         field.screen().cell(c.firstColumn + static_cast<int>(digits.size()), 11).character));

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -153,6 +154,38 @@ Scene overlapping(int columns, int rows, int count) {
   return scene;
 }
 
+// Any 24-bit colours over backgrounds of any colour, black or none: a block of whole
+// cells side by side and above each other, then characters over them at fractional
+// places, so that black backgrounds fall over coloured ones and coloured over glyphs.
+Scene trueColours(int columns, int rows, int count) {
+  std::mt19937 random(2400);
+  std::uniform_int_distribution<int> component(0, 255);
+  std::uniform_int_distribution<int> kind(0, 2); // a coloured background, a black one, none
+  const auto anyColour = [&] {
+    return CellColor(static_cast<std::uint8_t>(component(random)),
+                     static_cast<std::uint8_t>(component(random)),
+                     static_cast<std::uint8_t>(component(random)));
+  };
+  Scene scene;
+  for (int y = 10; y < 20; ++y)
+    for (int x = 10; x < 40; ++x)
+      scene.push_back({static_cast<float>(x), static_cast<float>(y),
+                       static_cast<char>(33 + (x * 7 + y * 13) % 94), anyColour(), false,
+                       anyColour()});
+  std::uniform_real_distribution<float> across(-2.5f, static_cast<float>(columns) + 1.5f);
+  std::uniform_real_distribution<float> down(-2.5f, static_cast<float>(rows) + 1.5f);
+  std::uniform_int_distribution<int> printableCode(32, 126);
+  for (int i = 0; i < count; ++i) {
+    const int background = kind(random);
+    // Half of them over the block.
+    const float x = i % 2 ? across(random) : 10 + std::fmod(across(random), 30.0f);
+    const float y = i % 2 ? down(random) : 10 + std::fmod(down(random), 10.0f);
+    scene.push_back({x, y, static_cast<char>(printableCode(random)), anyColour(), background == 2,
+                     background == 0 ? anyColour() : CellColor(BLACK)});
+  }
+  return scene;
+}
+
 struct Case {
   std::string name;
   Scene scene;
@@ -185,12 +218,16 @@ std::vector<Case> makeCases() {
 
   cases.push_back({"EveryCellOfTheWindow", everyCell(COLUMNS, ROWS)});
 
+  cases.push_back({"TrueColoursOverBackgrounds", trueColours(COLUMNS, ROWS, 1500)});
+
   cases.push_back(
       {"Strings", throughTheDisplay([](DisplayManager &display) {
          display.drawString(Vector(64, 2), "| Health 10 |", CENTER_JUSTIFIED, RED, false);
          display.drawString(Vector(3.5f, 7), "Need: 120", LEFT_JUSTIFIED, YELLOW, false);
          display.drawString(Vector(127, 42.5f), "Pow!  Pew!", RIGHT_JUSTIFIED, WHITE, true);
          display.drawString(Vector(-4, 20), "cut at the left edge", LEFT_JUSTIFIED, GREEN, false);
+         display.drawString(Vector(40, 30), "orange on navy", LEFT_JUSTIFIED,
+                            CellColor(255, 136, 0), false, CellColor(16, 32, 58));
        })});
   cases.push_back({"SpriteFrames", throughTheDisplay([](DisplayManager &display) {
                      ResourceManager &resources = ResourceManager::getInstance();
@@ -326,9 +363,9 @@ TEST_F(RenderIdentity, EveryCellAndOverlappingCellsOfA3840x2160Window) {
 }
 
 // Cells of other sizes, and the characters drawn at twice their smaller side: the game's
-// frames, and every cell of the window, at twice the cell size on a 3840 x 2160 window
-// (128 x 43 cells of 30 x 50.23 pixels, characters of size 60) and at one and a half on a
-// 1920 x 1080 one (85 x 28 cells of 22.59 x 38.57, size 44).
+// frames, every cell of the window and true colours over backgrounds, at twice the cell
+// size on a 3840 x 2160 window (128 x 43 cells of 30 x 50.23 pixels, characters of size
+// 60) and at one and a half on a 1920 x 1080 one (85 x 28 cells of 22.59 x 38.57, size 44).
 TEST_F(RenderIdentity, TheGameInCellsOfOtherSizes) {
   struct Size {
     const char *name;
@@ -347,6 +384,7 @@ TEST_F(RenderIdentity, TheGameInCellsOfOtherSizes) {
     ASSERT_EQ(display.getHorizontal(), size.columns);
     ASSERT_EQ(display.getVertical(), size.rows);
     scenes.push_back(everyCell(size.columns, size.rows));
+    scenes.push_back(trueColours(size.columns, size.rows, 600));
     const auto across = static_cast<unsigned>(size.width);
     const auto down = static_cast<unsigned>(size.height);
     ASSERT_TRUE(reference.create(across, down));

@@ -11,9 +11,10 @@
 
 namespace zv {
 
-/// The colour a cell's character is drawn in, as red, green and blue of 0 to 255. The
-/// eight named colours are made from their names, each the pure colour it has always
-/// been drawn in; a surface draws the three components and never looks at a name.
+/// A colour a cell is drawn in, as red, green and blue of 0 to 255: any of the 24-bit
+/// colours, made from its three components, or one of the eight named colours, made from
+/// its name as the pure colour it has always been drawn in. A surface draws the three
+/// components and never looks at a name.
 class CellColor {
 public:
   /// White, the colour of sprites that set none.
@@ -23,6 +24,9 @@ public:
       : red(full(named == RED || named == YELLOW || named == MAGENTA || isWhite(named))),
         green(full(named == GREEN || named == YELLOW || named == CYAN || isWhite(named))),
         blue(full(named == BLUE || named == MAGENTA || named == CYAN || isWhite(named))) {}
+  /// Any colour, from its red, green and blue.
+  constexpr CellColor(std::uint8_t redPart, std::uint8_t greenPart, std::uint8_t bluePart)
+      : red(redPart), green(greenPart), blue(bluePart) {}
 
   /// Red, 0 to 255.
   constexpr std::uint8_t getRed() const { return red; }
@@ -30,7 +34,7 @@ public:
   constexpr std::uint8_t getGreen() const { return green; }
   /// Blue, 0 to 255.
   constexpr std::uint8_t getBlue() const { return blue; }
-  /// The named colour of these components; white for any other.
+  /// The named colour of these components; white for a colour that is none of the eight.
   Color getNamed() const;
 
   /// Whether the two are the same colour.
@@ -60,13 +64,16 @@ public:
     char character = ' '; ///< The character.
     CellColor color;      ///< The character's colour.
     /// Whether the character is drawn straight over what is there; otherwise its cell is
-    /// painted black first.
+    /// painted in the background colour first.
     bool noBackground = false;
+    /// The colour its cell is painted in first, unless it has no background.
+    CellColor background{BLACK};
 
     /// Whether the two are the same cell drawn the same way.
     bool operator==(const Cell &other) const {
       return column == other.column && row == other.row && character == other.character &&
-             color == other.color && noBackground == other.noBackground;
+             color == other.color && noBackground == other.noBackground &&
+             background == other.background;
     }
   };
 

@@ -76,11 +76,15 @@ public:
   /// its pixels: a glyph reaches a little beyond its cell, never two cells.
   bool cellShows(float column, float row) const;
 
-  /// Draws one character at a world position; -1 without a window.
-  int drawCh(Vector where, char character, Color color, bool noBackground) const;
-  /// Draws a string on one row from a world position; -1 without a window.
-  int drawString(Vector where, const std::string &text, Justification justification, Color color,
-                 bool noBackground) const;
+  /// Draws one character at a world position; -1 without a window. The colour is one of
+  /// the eight named colours or any 24-bit one; unless noBackground, the cell is painted
+  /// in the background colour (black unless given) before the character.
+  int drawCh(Vector where, char character, CellColor color, bool noBackground,
+             CellColor background = CellColor(BLACK)) const;
+  /// Draws a string on one row from a world position, its colours as drawCh() takes
+  /// them; -1 without a window.
+  int drawString(Vector where, const std::string &text, Justification justification,
+                 CellColor color, bool noBackground, CellColor background = CellColor(BLACK)) const;
   /// Draws a frame row by row from a world position, or centred on it, leaving out the
   /// transparent character ('0' for none); -1 without a window or for an empty frame.
   ///
@@ -90,9 +94,10 @@ public:
   /// 11) and one of even width half a cell left of them (width 4 at x = 10: characters at
   /// 8.5 to 11.5, which a window draws half a cell off its grid and a MemorySurface keeps
   /// in cells 8 to 11); the same holds for heights, upwards. An even-sized frame centred
-  /// on a position half a cell on (x = 10.5) lands on whole cells (9 to 12).
-  int drawFrame(Vector where, const Frame &frame, bool centered, Color color, char transparency,
-                bool noBackground) const;
+  /// on a position half a cell on (x = 10.5) lands on whole cells (9 to 12). Its colours
+  /// are as drawCh() takes them.
+  int drawFrame(Vector where, const Frame &frame, bool centered, CellColor color, char transparency,
+                bool noBackground, CellColor background = CellColor(BLACK)) const;
   /// Hands the frame drawn so far to the surface to show and starts the next one blank;
   /// -1 without a window.
   int swapBuffers();
@@ -105,7 +110,8 @@ private:
   void measure(const Settings &settings);
 
   // Adds a character at (column, row) of the window to the frame, when it can show there.
-  void addCell(float column, float row, char character, Color color, bool noBackground) const;
+  void addCell(float column, float row, char character, CellColor color, bool noBackground,
+               CellColor background) const;
 
   std::unique_ptr<Surface> surface;
   // The frame is what the display gives out, not what it is: objects draw through a

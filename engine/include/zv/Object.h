@@ -158,9 +158,10 @@ public:
   void setTransparency(char character) { transparency = character; }
   /// The sprite character that is not drawn; '0' (until set) for none.
   char getTransparency() const { return transparency; }
-  /// When true, the cell of each sprite character is painted black before it is drawn.
+  /// When true, the cell of each sprite character is painted in the sprite's background
+  /// colour (black unless the sprite names another) before it is drawn.
   void setBackground(bool value) { background = value; }
-  /// True (until set) when sprite characters are drawn over a black cell.
+  /// True (until set) when sprite characters are drawn over their background colour.
   bool hasBackground() const { return background; }
   /// Whether the world draws the object wherever its box is, in the view or not: view
   /// objects are, as they place themselves relative to the view.

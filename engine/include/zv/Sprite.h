@@ -1,9 +1,10 @@
 #pragma once
 /// \file
-/// A picture of one or more frames of the same size, drawn in a single colour. Sprites
-/// are read once from their files and owned by the resource manager; everyone else
-/// holds a pointer.
+/// A picture of one or more frames of the same size, drawn in a single colour over one
+/// background colour. Sprites are read once from their files and owned by the resource
+/// manager; everyone else holds a pointer.
 
+#include <zv/CellFrame.h>
 #include <zv/Frame.h>
 #include <zv/ValueTypes.h>
 
@@ -13,7 +14,8 @@
 
 namespace zv {
 
-/// A picture of one or more frames of the same size, drawn in a single colour.
+/// A picture of one or more frames of the same size, drawn in a single colour over one
+/// background colour.
 class Sprite {
 public:
   /// A sprite with room for at most maxFrameCount frames and none added yet.
@@ -33,10 +35,16 @@ public:
   int getHeight() const { return height; }
   /// Sets the height every frame must have.
   void setHeight(int newHeight) { height = newHeight; }
-  /// The colour the sprite is drawn in (COLOR_DEFAULT until set).
-  Color getColor() const { return color; }
-  /// Sets the colour the sprite is drawn in.
-  void setColor(Color newColor) { color = newColor; }
+  /// The colour the sprite's characters are drawn in (COLOR_DEFAULT until set): a named
+  /// colour or any 24-bit one.
+  CellColor getColor() const { return color; }
+  /// Sets the colour the sprite's characters are drawn in.
+  void setColor(CellColor newColor) { color = newColor; }
+  /// The colour the cells under the sprite are painted in when its object draws a
+  /// background (black until set).
+  CellColor getBackground() const { return background; }
+  /// Sets the colour the cells under the sprite are painted in.
+  void setBackground(CellColor newBackground) { background = newBackground; }
   /// The label the sprite is found by ("NoName" until set).
   const std::string &getLabel() const { return label; }
   /// Sets the label the sprite is found by.
@@ -61,7 +69,8 @@ private:
   int height = 0;
   int maxFrameCount = 0;
   int frameCount = 0;
-  Color color = COLOR_DEFAULT;
+  CellColor color{COLOR_DEFAULT};
+  CellColor background{BLACK};
   // Grows as frames arrive, so that a file claiming two billion frames costs nothing
   // until those frames are really there.
   std::vector<Frame> frames;

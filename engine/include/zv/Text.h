@@ -87,10 +87,14 @@ public:
   void setFramed(bool value);
   /// True when a frame is drawn around the text (false until set).
   bool isFramed() const { return framed; }
-  /// Sets the colour of the text and of its frame.
-  void setColor(Color newColor) { color = newColor; }
+  /// Sets the colour of the text and of its frame: a named colour or any 24-bit one.
+  void setColor(CellColor newColor) { color = newColor; }
   /// The colour of the text and of its frame (WHITE until set).
-  Color getColor() const { return color; }
+  CellColor getColor() const { return color; }
+  /// Sets the colour its cells are painted in under it, when it draws a background.
+  void setBackgroundColor(CellColor newColor) { backgroundColor = newColor; }
+  /// The colour its cells are painted in under it (BLACK until set).
+  CellColor getBackgroundColor() const { return backgroundColor; }
   /// Sets the label that text events name this text by; empty for none.
   void setLabel(const std::string &newLabel) { label = newLabel; }
   /// The label that text events name this text by (none until set).
@@ -113,7 +117,8 @@ private:
   Justification justification = LEFT_JUSTIFIED;
   TextSpace space = SCREEN_TEXT;
   bool framed = false;
-  Color color = WHITE;
+  CellColor color{WHITE};
+  CellColor backgroundColor{BLACK};
 };
 
 } // namespace zv

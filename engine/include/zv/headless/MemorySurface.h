@@ -12,14 +12,16 @@ namespace zv {
 class InputSource;
 
 /// A surface that keeps the last frame it was handed, and reads it, or any frame of the
-/// display, as a grid of whole cells: one character and colour a cell. Its own input is
+/// display, as a grid of whole cells: one character, colour and background a cell. Its own input is
 /// idle, nothing pressed and no event: a test or a replay gives the engine its input.
 class MemorySurface : public Surface {
 public:
   /// One cell of a frame.
   struct Cell {
-    char character = ' '; ///< The character drawn last, a space where none was.
-    Color color = BLACK;  ///< Its colour.
+    char character = ' ';        ///< The character drawn last, a space where none was.
+    Color color = BLACK;         ///< Its colour by name; WHITE for a colour none of the eight.
+    CellColor trueColor{BLACK};  ///< Its colour, whichever of the 24-bit colours it is.
+    CellColor background{BLACK}; ///< The colour the cell was last painted in under it.
   };
 
   /// Opens a grid in memory of so many cells across and down, with this title and a
@@ -65,6 +67,9 @@ public:
   std::string rowOf(const CellFrame &other, int y) const;
   /// A cell of another frame as this window would show it.
   Cell cellOf(const CellFrame &other, int x, int y) const;
+  /// Row y of the frame last shown as its colours: each cell's colour and background as
+  /// "#rrggbb/#rrggbb", the cells one blank apart; empty outside the window.
+  std::string colorRow(int y) const;
   /// Whether some row of the frame last shown contains the text.
   bool shows(const std::string &text) const;
 
