@@ -17,8 +17,8 @@
 # screenshots in SHOT-DIR as dodge.png and snake.png. The window titled "Dodge" opens at
 # 960 x 600 and shows the score box (yellow) in its top-right corner and the player
 # (green) on its bottom rows; the one titled "Snake" opens at 960 x 600 and shows the
-# counters (yellow) in its top rows and the snake (green) on its middle row, in cells of
-# 20 x 30 pixels. Q ends each
+# counters (gold, #ffd24a) in its top rows and the snake (green, #2fae4a) on its middle
+# row, in cells of 20 x 30 pixels. Q ends each
 # with exit code 0 and a log without errors.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -143,9 +143,9 @@ looks_right_dodge() {
 # the window.
 looks_right_snake() {
   local yellow green
-  yellow=$(count_colour "$1" yellow 0 0 960 90)
-  green=$(count_colour "$1" lime 0 300 960 30)
-  seen="$yellow yellow pixels in the counters, $green green ones on the snake's row"
+  yellow=$(count_colour "$1" '#ffd24a' 0 0 960 90)
+  green=$(count_colour "$1" '#2fae4a' 0 300 960 30)
+  seen="$yellow gold pixels in the counters, $green green ones on the snake's row"
   ((yellow >= 40 && green >= 10))
 }
 

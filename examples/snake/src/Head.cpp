@@ -139,7 +139,7 @@ void Head::die() {
       new zv::Text("Game Over - Q quits", zv::Vector(view.getWidth() / 2, view.getHeight() / 2));
   over->setJustification(zv::CENTER_JUSTIFIED);
   over->setFramed(true);
-  over->setColor(zv::RED);
+  over->setColor(zv::CellColor(255, 84, 64));
 }
 
 void Head::count() const {

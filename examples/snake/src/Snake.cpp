@@ -39,7 +39,8 @@ void counter(const char *label, const char *shown, float column, zv::Justificati
   text->setLabel(label);
   text->setJustification(justification);
   text->setFramed(true);
-  text->setColor(zv::YELLOW);
+  text->setColor(zv::CellColor(255, 210, 74));
+  text->setBackgroundColor(zv::CellColor(24, 28, 64));
 }
 
 } // namespace
@@ -70,5 +71,5 @@ void startSnake(unsigned seed) {
   zv::Text *sign =
       new zv::Text("Eat the stars, keep off the walls", start - zv::Vector(0, 3), zv::WORLD_TEXT);
   sign->setJustification(zv::CENTER_JUSTIFIED);
-  sign->setColor(zv::CYAN);
+  sign->setColor(zv::CellColor(120, 200, 255));
 }

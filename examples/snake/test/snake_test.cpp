@@ -43,6 +43,12 @@ char at(const zv::MemorySurface &screen, int column, int row) {
   const std::string shown = screen.row(row);
   return column < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(column)] : ' ';
 }
+// The colour and background of a cell as "#rrggbb/#rrggbb".
+std::string colourOf(const zv::MemorySurface &screen, int column, int row) {
+  const std::string colours = screen.colorRow(row);
+  const std::string::size_type at = static_cast<std::string::size_type>(column) * 16;
+  return at < colours.size() ? colours.substr(at, 15) : "";
+}
 // One crawl of the snake.
 void crawl(zv::TestEngine &engine) {
   engine.passes(3);
@@ -65,6 +71,11 @@ void eatsAndBitesItself() {
   check(screen.row(HEAD_ROW).substr(HEAD_COLUMN - 2, 3) == "oo@",
         "the snake of three cells stands side by side without colliding");
   check(screen.shows("| Stars 0 |") && screen.shows("| Length 3 |"), "the counters start");
+  check(colourOf(screen, HEAD_COLUMN, HEAD_ROW) == "#7cfc3c/#000000" &&
+            colourOf(screen, HEAD_COLUMN - 1, HEAD_ROW) == "#2fae4a/#000000",
+        "the head and its body are drawn in their sprites' true colours");
+  check(screen.colorRow(2).find("#ffd24a/#181c40") != std::string::npos,
+        "the counters are drawn in their true colours over their own background");
   const std::string::size_type sign = screen.row(SIGN_ROW).find("Eat the stars");
   check(sign != std::string::npos, "the sign shows above the snake");
 
@@ -117,6 +128,10 @@ void clickedIntoTheWall() {
     crawl(engine);
   check(!over(screen) && screen.row(0).find('#') != std::string::npos,
         "the snake lives a cell below the top wall");
+  const std::string::size_type wall = screen.row(0).find('#');
+  check(wall != std::string::npos &&
+            colourOf(screen, static_cast<int>(wall), 0) == "#e08850/#5a2a14",
+        "the wall is drawn in its colour over its background");
   crawl(engine);
   check(over(screen), "the snake dies on the top wall");
 }
