@@ -5,7 +5,8 @@
 #include <charconv>
 
 const char USAGE[] =
-    "usage: zorvan [--record FILE | --replay FILE [--headless [--frame-text OUT]]\n"
+    "usage: zorvan [--record FILE | --replay FILE [--headless [--frame-text OUT]\n"
+    "              [--frame-colours OUT]]\n"
     "              [--stop-at PASS] | --help | --version] [--cell-scale SCALE]\n"
     "\n"
     "  --record FILE      records the game's input in FILE (every game also keeps its last\n"
@@ -15,6 +16,8 @@ const char USAGE[] =
     "                     then prints the final state's digest and the log\n"
     "  --frame-text OUT   with --headless: writes the last frame drawn to OUT as text, one\n"
     "                     line a row of cells\n"
+    "  --frame-colours OUT with --headless: writes the colours of that frame to OUT, one line\n"
+    "                     a row, each cell as #rrggbb/#rrggbb (character/background)\n"
     "  --stop-at PASS     with --replay: ends the replay after that pass\n"
     "  --cell-scale SCALE draws the cells SCALE times their size of 15 x 25 pixels, from 1\n"
     "                     to 4 (1.5 or 2 for a 4K or HiDPI screen): fewer, larger cells and\n"
@@ -116,6 +119,8 @@ bool parseOptions(int argc, const char *const *argv, Options &options, std::stri
       taken = takeFile(argc, argv, i, options.replayFile, error);
     else if (arg == "--frame-text")
       taken = takeFile(argc, argv, i, options.frameTextFile, error);
+    else if (arg == "--frame-colours")
+      taken = takeFile(argc, argv, i, options.frameColoursFile, error);
     else if (arg == "--stop-at")
       taken = takePass(argc, argv, i, options.stopAt, error);
     else if (arg == "--cell-scale")
@@ -145,6 +150,10 @@ bool parseOptions(int argc, const char *const *argv, Options &options, std::stri
   }
   if (!options.frameTextFile.empty() && !options.headless) {
     error = "'--frame-text' goes with '--replay FILE --headless' only";
+    return false;
+  }
+  if (!options.frameColoursFile.empty() && !options.headless) {
+    error = "'--frame-colours' goes with '--replay FILE --headless' only";
     return false;
   }
   return true;

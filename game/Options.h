@@ -18,12 +18,13 @@ extern const char VERSION[];
 
 struct Options {
   bool help = false;
-  bool version = false;      // --version: the version, and nothing else
-  std::string recordFile;    // --record FILE: where the game's input goes, besides the last game
-  std::string replayFile;    // --replay FILE: the recording played back
-  bool headless = false;     // --headless: the replay without a window, as fast as it goes
-  std::string frameTextFile; // --frame-text FILE: a headless replay's last frame, as text
-  long long stopAt = 0;      // --stop-at PASS: the replay ends after that pass; 0: at its end
+  bool version = false;         // --version: the version, and nothing else
+  std::string recordFile;       // --record FILE: where the game's input goes, besides the last game
+  std::string replayFile;       // --replay FILE: the recording played back
+  bool headless = false;        // --headless: the replay without a window, as fast as it goes
+  std::string frameTextFile;    // --frame-text FILE: a headless replay's last frame, as text
+  std::string frameColoursFile; // --frame-colours FILE: the same frame's colours
+  long long stopAt = 0;         // --stop-at PASS: the replay ends after that pass; 0: at its end
   std::optional<double> cellScale; // --cell-scale SCALE: cells SCALE times 15 x 25 pixels
 };
 

@@ -118,12 +118,12 @@ int finished(const std::string &file, const zv::ReplayInput &input) {
   return 1;
 }
 
-// The frame last shown, one line a row of cells; false (said on standard error) when
-// the file cannot be written.
-bool writeFrameText(const std::string &file, const zv::MemorySurface &surface) {
+// The frame last shown, one line a row of cells: its characters, or its cells' colours;
+// false (said on standard error) when the file cannot be written.
+bool writeFrameText(const std::string &file, const zv::MemorySurface &surface, bool colours) {
   std::ofstream out(file, std::ios::binary);
   for (int y = 0; out && y < surface.getRows(); ++y)
-    out << surface.row(y) << '\n';
+    out << (colours ? surface.colorRow(y) : surface.row(y)) << '\n';
   out.close();
   if (out)
     return true;
@@ -147,7 +147,9 @@ int replayHeadless(const Options &options, zv::Settings settings, const zv::Repl
   std::error_code error;
   std::filesystem::remove(log, error);
   const int result = finished(options.replayFile, input);
-  if (!options.frameTextFile.empty() && !writeFrameText(options.frameTextFile, frame))
+  if (!options.frameTextFile.empty() && !writeFrameText(options.frameTextFile, frame, false))
+    return result == 0 ? 1 : result;
+  if (!options.frameColoursFile.empty() && !writeFrameText(options.frameColoursFile, frame, true))
     return result == 0 ? 1 : result;
   return result;
 }

@@ -116,6 +116,30 @@ TEST(ReplayProgram, WritesTheLastFrameAsTextAndStopsAtAPass) {
   EXPECT_NE(played.out.find("digest: wave 1, health 10, money 200"), std::string::npos);
 }
 
+// --frame-colours writes the same frame's colours, a line a row: each cell's character
+// colour and background as #rrggbb/#rrggbb. The Health box is drawn in red on black.
+TEST(ReplayProgram, WritesTheLastFramesColours) {
+  zv::TestEngine engine(gameData());
+  write("game.zvrec", std::string(HEADER) + GAME);
+  const Outcome played = program({"--replay", "game.zvrec", "--headless", "--stop-at", "40",
+                                  "--frame-text", "play.txt", "--frame-colours", "colours.txt"});
+  ASSERT_EQ(played.code, 0) << played.err;
+  const std::vector<std::string> text = lines(readAll("play.txt"));
+  const std::vector<std::string> colours = lines(readAll("colours.txt"));
+  ASSERT_EQ(colours.size(), 32u);
+  for (const std::string &row : colours)
+    ASSERT_EQ(row.size(), 84u * 16 - 1) << row;
+  bool found = false;
+  for (std::size_t y = 0; y < text.size() && !found; ++y) {
+    const std::size_t x = text[y].find("Health 10");
+    if (x == std::string::npos)
+      continue;
+    found = true;
+    EXPECT_EQ(colours[y].substr(x * 16, 15), "#ff0000/#000000") << colours[y];
+  }
+  EXPECT_TRUE(found) << readAll("play.txt");
+}
+
 // A game played at twice the cell size on a 2520 x 1600 desktop had 84 x 32 cells of 30 x
 // 50 pixels: replayed, it has those cells, and draws what the same input drew at the
 // default size on a 1260 x 800 desktop. Only the reticle, which starts at the desktop's

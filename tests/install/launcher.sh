@@ -119,7 +119,7 @@ note "case: the options"
 # Each row: the arguments, written as in a shell (so that '' is an empty one), the exit
 # code, the first line of standard output and the first two of standard error, joined
 # by a ^.
-usage_line="usage: zorvan [--record FILE | --replay FILE [--headless [--frame-text OUT]]"
+usage_line="usage: zorvan [--record FILE | --replay FILE [--headless [--frame-text OUT]"
 row=0 arguments=()
 while IFS='^' read -r words status stdout stderr; do
   row=$((row + 1))
@@ -168,10 +168,11 @@ start replay "XDG_STATE_HOME=$tmp/replay/state" -- --replay game.zvrec --headles
 # Its last frame, as text, lands where the launcher was started, and a replay stopped early
 # still says its digest.
 start replay "XDG_STATE_HOME=$tmp/replay/state" -- --replay game.zvrec --headless \
-  --frame-text frame.txt --stop-at 5
+  --frame-text frame.txt --frame-colours colours.txt --stop-at 5
 ((STATUS == 0)) || fail "the replay stopped at pass 5: exit code $STATUS; stderr: $ERR"
 [[ $(head -n 1 <<<"$OUT") == "digest: "* ]] || fail "the replay stopped at pass 5 printed no digest: $OUT"
 [[ -s $DIR/elsewhere/frame.txt ]] || fail "no frame text beside the recording: $(ls "$DIR/elsewhere")"
+[[ -s $DIR/elsewhere/colours.txt ]] || fail "no frame colours beside the recording: $(ls "$DIR/elsewhere")"
 start replay "XDG_STATE_HOME=$tmp/replay/state" -- --replay missing.zvrec --headless
 if ((STATUS != 2)) || [[ $ERR != "zorvan: $DIR/elsewhere/missing.zvrec: cannot be opened: "* ]]; then
   fail "a missing recording: exit code $STATUS, stderr: $ERR"
