@@ -5,12 +5,12 @@
 #   checks    clang-format over every C++ source, shellcheck over every script, and
 #             clang-tidy (the checks in .clang-tidy) over the engine and the game
 #   default   configure, build and run every CTest test of the ci preset (the default
-#             preset with the example game of examples/dodge, the tests and warnings as
+#             preset with the example games of examples/, the tests and warnings as
 #             errors): the engine, game and example tests (each case alone, and each
 #             program whole in one process), and the real-window tests under Xvfb
-#   engine    the engine's reference (Doxygen, a warning fails it), then the example game
+#   engine    the engine's reference (Doxygen, a warning fails it), then the example games
 #             built against the engine installed into a scratch prefix (find_package),
-#             its headless test, and a game of it in a real window under Xvfb; and this
+#             their headless tests, and a game of each in a real window under Xvfb; and this
 #             checkout configured as another project's add_subdirectory() sees it
 #   asan      the default stage's tests with AddressSanitizer and
 #             UndefinedBehaviorSanitizer
@@ -130,15 +130,15 @@ begin default "the ci preset: build and every test"
 run_preset ci
 end
 
-begin engine "the engine's reference, and the example game built as another project builds it"
+begin engine "the engine's reference, and the example games built as another project builds them"
 mkdir -p build && doxygen docs/Doxyfile
 echo "test.sh: the reference is in build/reference/html"
 engine_prefix=$root_dir/build/engine-prefix
 rm -rf "$engine_prefix"
 cmake --install build/ci --component dev --prefix "$engine_prefix"
 tests/example/consumer.sh --prefix "$engine_prefix" build/example \
-  --window build/ci/shots/dodge.png
-# The default stage built the example on this tree's engine and ran its test; here the
+  --window build/ci/shots
+# The default stage built the examples on this tree's engine and ran their tests; here the
 # tree, added by another project, configures as the engine alone.
 tests/example/consumer.sh --source "$root_dir" build/example-source --configure-only
 end

@@ -10,8 +10,8 @@
 # - lintian reports no error on either (its warnings are printed);
 # - apt-get install installs both; the installed desktop entry passes
 #   desktop-file-validate, and the command of its Exec line starts the game as a player
-#   would (tests/install/installed_game.sh); the example game builds against the
-#   installed engine and passes its test (tests/example/consumer.sh);
+#   would (tests/install/installed_game.sh); the example games build against the
+#   installed engine and pass their tests (tests/example/consumer.sh);
 # - apt-get purge removes both, and no file of the lists that dpkg -L gave before is
 #   left, nor a directory that no other package holds; the packages installed are as
 #   before.
@@ -151,8 +151,8 @@ read -r -a command <<<"$(sed -n 's/^Exec=//p' "$entry")"
 note "the menu's command: ${command[*]}"
 ZV_SHOTS_DIR=${ZV_SHOTS_DIR:-$build/shots} bash "$here/installed_game.sh" "${command[@]}"
 
-note "the example game against the installed engine"
-bash "$here/../example/consumer.sh" --prefix /usr "$out/dodge"
+note "the example games against the installed engine"
+bash "$here/../example/consumer.sh" --prefix /usr "$out/examples"
 
 note "apt-get purge zorvan libzv-dev"
 purge
