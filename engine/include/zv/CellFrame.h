@@ -78,7 +78,18 @@ public:
   };
 
   /// Adds a cell drawn after every cell added so far.
-  void add(const Cell &cell) { cells.push_back(cell); }
+  void add(const Cell &cell) {
+    // Written field by field into its place: a cell built whole on the stack and copied
+    // in as one 16-byte load waits on its narrower stores, a stall that cost a headless
+    // game a sixth of its time.
+    Cell &added = cells.emplace_back();
+    added.column = cell.column;
+    added.row = cell.row;
+    added.character = cell.character;
+    added.color = cell.color;
+    added.noBackground = cell.noBackground;
+    added.background = cell.background;
+  }
   /// Empties the frame, keeping its room for the next pass's cells.
   void clear() { cells.clear(); }
 
